@@ -1,0 +1,29 @@
+#pragma once
+// Sound: Ogg Vorbis files decoded with vorbisfile to 16-bit PCM, played on channels.
+// Without an audio device everything works silently and channel state is still kept,
+// a playing channel finishing after its sound's length on the clock.
+#include <memory>
+#include <string>
+
+class TSound {
+ public:
+  virtual ~TSound() = default;
+  virtual bool looping() const = 0;
+  virtual double lengthMs() const = 0;
+};
+using SoundPtr = std::shared_ptr<TSound>;
+
+// Channel 0 is "no channel"; every other number names one channel until it is freed
+// (StopChannel frees it, a finished non-looping channel stays queryable).
+using Channel = int;
+
+SoundPtr LoadSound(const std::string& path, bool loop);  // null on failure
+Channel CueSound(const SoundPtr& sound);  // allocated paused
+Channel PlaySound(const SoundPtr& sound);
+void SetChannelVolume(Channel ch, float volume);  // 0..1
+void ResumeChannel(Channel ch);
+void PauseChannel(Channel ch);
+void StopChannel(Channel ch);
+bool ChannelPlaying(Channel ch);  // started, not paused, not finished
+bool ChannelPaused(Channel ch);
+bool AudioDeviceOpen();

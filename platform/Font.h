@@ -1,0 +1,22 @@
+#pragma once
+// Image fonts rasterised from TrueType files with FreeType at a pixel size, drawn with
+// the global drawing state of Draw.h.
+#include <memory>
+#include <string>
+
+class TImageFont {
+ public:
+  virtual ~TImageFont() = default;
+  virtual int size() const = 0;
+};
+using FontPtr = std::shared_ptr<TImageFont>;
+
+// Null when the file cannot be loaded. An empty path gives the built-in font.
+FontPtr LoadImageFont(const std::string& path, int pixelSize, bool smooth = true);
+void SetImageFont(const FontPtr& font);  // null selects the built-in font
+FontPtr GetImageFont();
+// Measured with the current font at scale 1.
+int TextWidth(const std::string& text);
+int TextHeight(const std::string& text);
+// Text is Latin-1 bytes (as the game's text files are read); drawn with its top-left at (x, y).
+void DrawText(const std::string& text, float x, float y);

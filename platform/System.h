@@ -1,0 +1,17 @@
+#pragma once
+// System services: message boxes, file requester, URLs, functions run at program end.
+#include <functional>
+#include <string>
+
+// Information box. Headless (or without a window) it is written to standard error
+// and never blocks.
+void Notify(const std::string& text, bool serious = false);
+bool Confirm(const std::string& text);  // yes/no; headless answers no
+// Open or save requester; "" when cancelled or headless. `filter` like "Levels:lvl".
+std::string RequestFile(const std::string& title, const std::string& filter, bool save,
+                        const std::string& initialPath);
+// Opens an http or https URL with the desktop's handler (argument vector, no shell).
+bool OpenURL(const std::string& url);
+void OnEnd(std::function<void()> fn);  // run in reverse order at program end
+void RunEndFunctions();               // runs them once; later calls do nothing
+[[noreturn]] void EndProgram(int code = 0);  // end functions, then exit

@@ -1,0 +1,26 @@
+#pragma once
+// The headless test host. Switched on by the environment (see README) or by tests:
+//   LUMBRISE_HEADLESS=1     offscreen video and dummy audio drivers, message boxes to stderr
+//   LUMBRISE_VIRTUAL_CLOCK=1  every page flip advances the clock by exactly 1000/60 ms
+//   LUMBRISE_SCRIPT=file    scripted input (see TestScript.h)
+//   LUMBRISE_SHOTS=dir      write the frames the script names as PNG into dir
+//   LUMBRISE_MAX_FRAMES=n   ask the window to close after n page flips
+#include <functional>
+#include <string>
+
+namespace TestHost {
+void configureFromEnvironment();  // called once at program start
+void enable(bool headless, bool virtualClock);
+bool headless();
+bool virtualClock();
+long frameCount();  // page flips so far
+void advanceClock();  // one virtual frame; Flip calls it in virtual-clock mode
+// Called by Flip after presenting: scripted input for the next frame, screenshots.
+void onFlip();
+// Tests: run code before the next flip's input is read (e.g. queue input).
+void setFrameHook(std::function<void(long frame)> hook);
+bool loadScript(const std::string& path);
+bool loadScriptText(const std::string& text);
+void setScreenshotDir(const std::string& dir);
+void setMaxFrames(long frames);
+}  // namespace TestHost

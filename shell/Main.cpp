@@ -1,0 +1,3 @@
+#include "shell/Main.h"
+
+int Main(int, char**) { return 0; }
