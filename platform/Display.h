@@ -41,6 +41,7 @@ bool DropOneEvent();
 bool AppSuspended();     // focus lost or minimised
 bool AppTerminate();     // the window was asked to close
 void ClearAppTerminate();
+void RequestAppTerminate();  // as if the window had been asked to close
 
 void ShowSystemPointer();
 void HideSystemPointer();

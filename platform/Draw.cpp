@@ -1,0 +1,153 @@
+#include "platform/Draw.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/SdlState.h"
+
+using gfx::state;
+
+void SetColor(int r, int g, int b) {
+  state.colorR = std::clamp(r, 0, 255);
+  state.colorG = std::clamp(g, 0, 255);
+  state.colorB = std::clamp(b, 0, 255);
+}
+
+void GetColor(int& r, int& g, int& b) {
+  r = state.colorR;
+  g = state.colorG;
+  b = state.colorB;
+}
+
+void SetAlpha(float alpha) { state.alpha = alpha; }
+float GetAlpha() { return state.alpha; }
+void SetBlend(int mode) { state.blend = mode >= Blend::SOLID && mode <= Blend::LIGHT ? mode : Blend::ALPHA; }
+int GetBlend() { return state.blend; }
+
+void SetScale(float sx, float sy) {
+  state.scaleX = sx;
+  state.scaleY = sy;
+}
+
+void GetScale(float& sx, float& sy) {
+  sx = state.scaleX;
+  sy = state.scaleY;
+}
+
+void SetRotation(float degrees) { state.rotation = degrees; }
+float GetRotation() { return state.rotation; }
+
+namespace {
+
+constexpr float DEG = 3.14159265358979f / 180.0f;
+
+// A point given relative to an anchor, under the global scale and rotation.
+SDL_FPoint transformed(float lx, float ly) {
+  float x = lx * state.scaleX, y = ly * state.scaleY;
+  if (state.rotation == 0) return {x, y};
+  float c = std::cos(state.rotation * DEG), s = std::sin(state.rotation * DEG);
+  return {x * c - y * s, x * s + y * c};
+}
+
+// Fills a polygon of four points given in the scaled space, in the global colour.
+void fillQuad(const SDL_FPoint (&corners)[4]) {
+  float kx = gfx::PixelsPerUnitX(), ky = gfx::PixelsPerUnitY();
+  SDL_Color color = gfx::DrawColor();
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x * kx, corners[i].y * ky}, color, {0, 0}};
+  static const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_SetRenderDrawBlendMode(state.renderer, gfx::SdlBlend(state.blend));
+  SDL_RenderGeometry(state.renderer, nullptr, v, 4, indices, 6);
+}
+
+}  // namespace
+
+namespace gfx {
+
+void DrawTexturedQuad(SDL_Texture* texture, const SDL_Rect& src, float ax, float ay, float lx,
+                      float ly, float lw, float lh, bool filtered) {
+  if (!texture || !state.renderer || src.w <= 0 || src.h <= 0) return;
+  float x0 = lx * state.scaleX, x1 = (lx + lw) * state.scaleX;
+  float y0 = ly * state.scaleY, y1 = (ly + lh) * state.scaleY;
+  float left = std::min(x0, x1), top = std::min(y0, y1);
+  float w = std::fabs(x1 - x0), h = std::fabs(y1 - y0);
+  if (w <= 0 || h <= 0) return;
+  // A negative scale mirrors the quad about the anchor: SDL flips inside the target
+  // rectangle, which lands on the same pixels.
+  int flip = SDL_FLIP_NONE;
+  if ((x1 < x0)) flip |= SDL_FLIP_HORIZONTAL;
+  if ((y1 < y0)) flip |= SDL_FLIP_VERTICAL;
+  float kx = PixelsPerUnitX(), ky = PixelsPerUnitY();
+  SDL_FRect dst{(ax + left) * kx, (ay + top) * ky, w * kx, h * ky};
+  SDL_Color color = DrawColor();
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_SetTextureBlendMode(texture, SdlBlend(state.blend));
+  SDL_SetTextureScaleMode(texture, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  if (state.rotation == 0 && flip == SDL_FLIP_NONE) {
+    SDL_RenderCopyF(state.renderer, texture, &src, &dst);
+    return;
+  }
+  SDL_FPoint center{-left * kx, -top * ky};
+  SDL_RenderCopyExF(state.renderer, texture, &src, &dst, state.rotation, &center,
+                    static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace gfx
+
+void DrawImage(const TImage& image, float x, float y, int frame) {
+  if (!state.renderer) return;
+  const auto* img = dynamic_cast<const gfx::TTextureImage*>(&image);
+  if (!img) return;
+  SDL_Rect cell;
+  SDL_Texture* texture = img->texture(frame, cell);
+  gfx::DrawTexturedQuad(texture, cell, x + state.originX, y + state.originY, -image.handleX,
+                        -image.handleY, static_cast<float>(image.width()),
+                        static_cast<float>(image.height()),
+                        (img->flags() & ImageFlags::FILTERED) != 0);
+}
+
+void DrawSubImageRect(const TImage& image, float x, float y, float width, float height, float sx,
+                      float sy, float sw, float sh, int frame) {
+  if (!state.renderer) return;
+  const auto* img = dynamic_cast<const gfx::TTextureImage*>(&image);
+  if (!img) return;
+  SDL_Rect cell;
+  SDL_Texture* texture = img->texture(frame, cell);
+  if (!texture) return;
+  // Never read outside the cell, whatever rectangle is asked for.
+  int left = std::clamp(static_cast<int>(std::floor(sx)), 0, cell.w);
+  int top = std::clamp(static_cast<int>(std::floor(sy)), 0, cell.h);
+  int right = std::clamp(static_cast<int>(std::ceil(sx + sw)), left, cell.w);
+  int bottom = std::clamp(static_cast<int>(std::ceil(sy + sh)), top, cell.h);
+  SDL_Rect src{cell.x + left, cell.y + top, right - left, bottom - top};
+  gfx::DrawTexturedQuad(texture, src, x + state.originX, y + state.originY, 0, 0, width, height,
+                        (img->flags() & ImageFlags::FILTERED) != 0);
+}
+
+void DrawLine(float x1, float y1, float x2, float y2) {
+  if (!state.renderer) return;
+  // The line is a band one unit wide between the centres of its end pixels, with
+  // square caps half a unit long, so both end pixels are covered at every scale.
+  SDL_FPoint d = transformed(x2 - x1, y2 - y1);
+  float ax = x1 + state.originX + 0.5f, ay = y1 + state.originY + 0.5f;
+  float length = std::hypot(d.x, d.y);
+  float ux = length > 0 ? d.x / length : 1.0f, uy = length > 0 ? d.y / length : 0.0f;
+  float hx = ux * 0.5f, hy = uy * 0.5f;  // half a unit along the line
+  float nx = -hy, ny = hx;               // and across it
+  SDL_FPoint corners[4] = {{ax - hx - nx, ay - hy - ny},
+                           {ax + d.x + hx - nx, ay + d.y + hy - ny},
+                           {ax + d.x + hx + nx, ay + d.y + hy + ny},
+                           {ax - hx + nx, ay - hy + ny}};
+  fillQuad(corners);
+}
+
+void DrawRect(float x, float y, float width, float height) {
+  if (!state.renderer) return;
+  float ax = x + state.originX, ay = y + state.originY;
+  SDL_FPoint a = transformed(0, 0), b = transformed(width, 0), c = transformed(width, height),
+             d = transformed(0, height);
+  SDL_FPoint corners[4] = {{ax + a.x, ay + a.y}, {ax + b.x, ay + b.y}, {ax + c.x, ay + c.y},
+                           {ax + d.x, ay + d.y}};
+  fillQuad(corners);
+}

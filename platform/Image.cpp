@@ -1,0 +1,255 @@
+#include "platform/Image.h"
+
+#include <jpeglib.h>
+#include <png.h>
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/Files.h"
+#include "platform/SdlState.h"
+
+TPixmap::TPixmap(int width, int height)
+    : w(std::max(width, 0)), h(std::max(height, 0)), bytes(static_cast<size_t>(w) * h * 4, 0) {}
+
+uint32_t TPixmap::pixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= w || y >= h) return 0;
+  const uint8_t* p = &bytes[(static_cast<size_t>(y) * w + x) * 4];
+  return (uint32_t{p[3]} << 24) | (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
+}
+
+void TPixmap::setPixel(int x, int y, uint32_t argb) {
+  if (x < 0 || y < 0 || x >= w || y >= h) return;
+  uint8_t* p = &bytes[(static_cast<size_t>(y) * w + x) * 4];
+  p[0] = static_cast<uint8_t>(argb >> 16);
+  p[1] = static_cast<uint8_t>(argb >> 8);
+  p[2] = static_cast<uint8_t>(argb);
+  p[3] = static_cast<uint8_t>(argb >> 24);
+}
+
+namespace {
+
+std::shared_ptr<TPixmap> decodePng(const std::string& bytes) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
+  image.format = PNG_FORMAT_RGBA;
+  // Refuse absurd sizes before allocating: a broken header must not eat the memory.
+  if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+    png_image_free(&image);
+    return nullptr;
+  }
+  auto pixmap = std::make_shared<TPixmap>(static_cast<int>(image.width), static_cast<int>(image.height));
+  if (!png_image_finish_read(&image, nullptr, pixmap->data(), 0, nullptr)) {
+    png_image_free(&image);
+    return nullptr;
+  }
+  return pixmap;
+}
+
+// libjpeg reports fatal errors through a callback that must not return.
+struct JpegError {
+  jpeg_error_mgr mgr;
+  std::jmp_buf jump;
+};
+
+void jpegFail(j_common_ptr info) {
+  std::longjmp(reinterpret_cast<JpegError*>(info->err)->jump, 1);
+}
+
+void jpegSilence(j_common_ptr, int) {}
+
+std::shared_ptr<TPixmap> decodeJpeg(const std::string& bytes) {
+  jpeg_decompress_struct info;
+  JpegError error;
+  info.err = jpeg_std_error(&error.mgr);
+  error.mgr.error_exit = jpegFail;
+  error.mgr.emit_message = jpegSilence;
+  // Everything that owns memory lives outside the jump's reach.
+  std::shared_ptr<TPixmap> pixmap;
+  std::vector<uint8_t> row;
+  if (setjmp(error.jump)) {
+    jpeg_destroy_decompress(&info);
+    return nullptr;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
+               static_cast<unsigned long>(bytes.size()));
+  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || info.image_width > 16384 ||
+      info.image_height > 16384) {
+    jpeg_destroy_decompress(&info);
+    return nullptr;
+  }
+  info.out_color_space = JCS_RGB;
+  jpeg_start_decompress(&info);
+  pixmap = std::make_shared<TPixmap>(static_cast<int>(info.output_width),
+                                     static_cast<int>(info.output_height));
+  row.resize(static_cast<size_t>(info.output_width) * 3);
+  while (info.output_scanline < info.output_height) {
+    int y = static_cast<int>(info.output_scanline);
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_read_scanlines(&info, rows, 1);
+    uint8_t* out = pixmap->data() + static_cast<size_t>(y) * info.output_width * 4;
+    for (size_t x = 0; x < info.output_width; ++x) {
+      out[x * 4] = row[x * 3];
+      out[x * 4 + 1] = row[x * 3 + 1];
+      out[x * 4 + 2] = row[x * 3 + 2];
+      out[x * 4 + 3] = 255;
+    }
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return pixmap;
+}
+
+bool opaque(const TPixmap& pixmap) {
+  const uint8_t* p = pixmap.data();
+  size_t n = static_cast<size_t>(pixmap.width()) * pixmap.height();
+  for (size_t i = 0; i < n; ++i)
+    if (p[i * 4 + 3] != 255) return false;
+  return true;
+}
+
+// A masked picture without transparency of its own (a JPEG, an RGB PNG) treats pure
+// black as transparent; pictures with an alpha channel keep theirs.
+std::shared_ptr<TPixmap> prepared(const TPixmap& source, int flags) {
+  auto picture = std::make_shared<TPixmap>(source);
+  if ((flags & ImageFlags::MASKED) && opaque(*picture)) {
+    uint8_t* p = picture->data();
+    size_t n = static_cast<size_t>(picture->width()) * picture->height();
+    for (size_t i = 0; i < n; ++i)
+      if (p[i * 4] == 0 && p[i * 4 + 1] == 0 && p[i * 4 + 2] == 0) p[i * 4 + 3] = 0;
+  }
+  return picture;
+}
+
+ImagePtr imageOfCells(const TPixmap& source, int cellWidth, int cellHeight, int firstCell,
+                      int cellCount, int flags) {
+  if (cellWidth <= 0 || cellHeight <= 0 || firstCell < 0 || cellCount <= 0) return nullptr;
+  int columns = source.width() / cellWidth;
+  int rows = source.height() / cellHeight;
+  if (columns == 0 || rows == 0 || firstCell + cellCount > columns * rows) return nullptr;
+  std::vector<SDL_Rect> cells;
+  for (int i = firstCell; i < firstCell + cellCount; ++i)
+    cells.push_back({(i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth, cellHeight});
+  return std::make_shared<gfx::TTextureImage>(prepared(source, flags), std::move(cells), flags);
+}
+
+}  // namespace
+
+std::shared_ptr<TPixmap> LoadPixmap(const std::string& path) {
+  std::string bytes;
+  if (!LoadFileBytes(ResolvePath(path), bytes)) return nullptr;
+  static const unsigned char pngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes.size() >= 8 && std::memcmp(bytes.data(), pngSignature, 8) == 0) return decodePng(bytes);
+  if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xff &&
+      static_cast<unsigned char>(bytes[1]) == 0xd8 && static_cast<unsigned char>(bytes[2]) == 0xff)
+    return decodeJpeg(bytes);
+  return nullptr;
+}
+
+bool SavePixmapPNG(const TPixmap& pixmap, const std::string& path) {
+  if (pixmap.width() == 0 || pixmap.height() == 0) return false;
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  image.width = static_cast<png_uint_32>(pixmap.width());
+  image.height = static_cast<png_uint_32>(pixmap.height());
+  image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixmap.data(), 0, nullptr)) return false;
+  std::string bytes(size, '\0');
+  if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixmap.data(), 0, nullptr))
+    return false;
+  bytes.resize(size);
+  return SaveFileBytes(path, bytes);
+}
+
+ImagePtr LoadImage(const std::string& path, int flags) {
+  auto pixmap = LoadPixmap(path);
+  return pixmap ? LoadImageFromPixmap(*pixmap, flags) : nullptr;
+}
+
+ImagePtr LoadAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell,
+                       int cellCount, int flags) {
+  auto pixmap = LoadPixmap(path);
+  return pixmap ? imageOfCells(*pixmap, cellWidth, cellHeight, firstCell, cellCount, flags) : nullptr;
+}
+
+ImagePtr LoadImageFromPixmap(const TPixmap& pixmap, int flags) {
+  return imageOfCells(pixmap, pixmap.width(), pixmap.height(), 0, 1, flags);
+}
+
+void SetImageHandle(TImage& image, float x, float y) {
+  image.handleX = x;
+  image.handleY = y;
+}
+
+void MidHandleImage(TImage& image) {
+  SetImageHandle(image, image.width() * 0.5f, image.height() * 0.5f);
+}
+
+namespace gfx {
+
+TTextureImage::TTextureImage(std::shared_ptr<TPixmap> source, std::vector<SDL_Rect> cellRects,
+                             int flags)
+    : picture(std::move(source)), cells(std::move(cellRects)), imageFlags(flags) {
+  if (!cells.empty()) {
+    cellW = cells[0].w;
+    cellH = cells[0].h;
+  }
+}
+
+TTextureImage::~TTextureImage() { _release(); }
+
+void TTextureImage::_release() const {
+  // Textures of a renderer that is gone were freed with it.
+  if (textureGeneration == state.generation && state.renderer)
+    for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+  textures.clear();
+  textureGeneration = 0;
+}
+
+namespace {
+
+SDL_Texture* makeTexture(const TPixmap& picture, const SDL_Rect& area, bool filtered) {
+  SDL_Texture* t = SDL_CreateTexture(state.renderer, SDL_PIXELFORMAT_RGBA32,
+                                     SDL_TEXTUREACCESS_STATIC, area.w, area.h);
+  if (!t) return nullptr;
+  const uint8_t* start = picture.data() + (static_cast<size_t>(area.y) * picture.width() + area.x) * 4;
+  SDL_UpdateTexture(t, nullptr, start, picture.width() * 4);
+  SDL_SetTextureScaleMode(t, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+  return t;
+}
+
+}  // namespace
+
+void TTextureImage::_build() const {
+  _release();
+  textureGeneration = state.generation;
+  bool filtered = (imageFlags & ImageFlags::FILTERED) != 0;
+  SDL_Rect whole{0, 0, picture->width(), picture->height()};
+  perCell = false;
+  if (SDL_Texture* t = makeTexture(*picture, whole, filtered)) {
+    textures.push_back(t);
+    return;
+  }
+  perCell = true;
+  for (const SDL_Rect& cell : cells) textures.push_back(makeTexture(*picture, cell, filtered));
+}
+
+SDL_Texture* TTextureImage::texture(int frame, SDL_Rect& cell) const {
+  if (!state.renderer || frame < 0 || frame >= frames()) return nullptr;
+  if (textureGeneration != state.generation) _build();
+  if (!perCell) {
+    cell = cells[frame];
+    return textures[0];
+  }
+  cell = {0, 0, cellW, cellH};
+  return textures[frame];
+}
+
+}  // namespace gfx

@@ -15,8 +15,13 @@ bool headless();
 bool virtualClock();
 long frameCount();  // page flips so far
 void advanceClock();  // one virtual frame; Flip calls it in virtual-clock mode
-// Called by Flip after presenting: scripted input for the next frame, screenshots.
+// Called by Flip before presenting: writes the screenshots due for the frame drawn.
+void beforePresent();
+// Called by Flip after presenting: advances the virtual clock and counts the frame,
+// then feeds the scripted input due at the new frame.
 void onFlip();
+// Feeds the scripted input due by the current frame; PollSystem calls it too.
+void feedDue();
 // Tests: run code before the next flip's input is read (e.g. queue input).
 void setFrameHook(std::function<void(long frame)> hook);
 bool loadScript(const std::string& path);

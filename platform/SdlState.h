@@ -1,0 +1,91 @@
+#pragma once
+// Internal to platform/: the state shared by the display, drawing, image and font
+// files. Nothing outside platform/ includes this header.
+#include <SDL.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/Image.h"
+
+namespace gfx {
+
+// The window, the renderer and the global drawing state. Plain data only, so that
+// images released during program exit may still read it safely.
+struct State {
+  SDL_Window* window = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  // Bumped whenever a renderer goes away; a texture made for an older renderer is stale.
+  int generation = 1;
+  bool videoUp = false;
+  bool videoFailed = false;
+  int windowW = 0, windowH = 0;  // real pixels
+  int refreshHz = 60;
+  bool fullScreen = false;
+  bool pointerVisible = true;
+  bool suspended = false;
+  bool terminate = false;
+  uint64_t lastFlip = 0;  // performance counter at the last page flip
+
+  // Scaled coordinate space, viewport and origin in it, clear colour.
+  float virtualW = 0, virtualH = 0;
+  int viewX = 0, viewY = 0, viewW = 0, viewH = 0;
+  float originX = 0, originY = 0;
+  int clsR = 0, clsG = 0, clsB = 0;
+
+  // Drawing state.
+  int colorR = 255, colorG = 255, colorB = 255;
+  float alpha = 1;
+  int blend = 3;
+  float scaleX = 1, scaleY = 1;
+  float rotation = 0;
+};
+inline State state;
+
+// SDL video and events, started on first need; false when no video driver works.
+bool EnsureVideo();
+// The Windows virtual-key number of an SDL key; 0 for keys the game has no code for.
+int VirtualKeyFromSdl(SDL_Keycode key);
+// Real pixels per scaled unit.
+float PixelsPerUnitX();
+float PixelsPerUnitY();
+// Sets the renderer's clip rectangle from the viewport.
+void ApplyClip();
+// The renderer's blend mode for the global blend setting.
+SDL_BlendMode SdlBlend(int mode);
+// Colour modulation (0-255 each) for the global colour, alpha and blend.
+SDL_Color DrawColor();
+
+// An image as pixels in memory plus, while a renderer exists, a texture made from them
+// on first use after each (re)opening of the display.
+class TTextureImage : public TImage {
+ public:
+  TTextureImage(std::shared_ptr<TPixmap> picture, std::vector<SDL_Rect> cells, int flags);
+  ~TTextureImage() override;
+  int width() const override { return cellW; }
+  int height() const override { return cellH; }
+  int frames() const override { return static_cast<int>(cells.size()); }
+  int flags() const { return imageFlags; }
+  // The texture holding a cell and the cell's rectangle within it; null without a renderer.
+  SDL_Texture* texture(int frame, SDL_Rect& cell) const;
+
+ private:
+  void _build() const;
+  void _release() const;
+  std::shared_ptr<TPixmap> picture;
+  std::vector<SDL_Rect> cells;
+  int cellW = 0, cellH = 0;
+  int imageFlags = 0;
+  // One texture of the whole picture, or one a cell when the picture is too big.
+  mutable std::vector<SDL_Texture*> textures;
+  mutable int textureGeneration = 0;
+  mutable bool perCell = false;
+};
+
+// Draws `src` of a texture as a quad: its top-left lies at (lx, ly) and its size is
+// (lw, lh), both relative to the anchor (ax, ay) in the scaled space (origin already
+// added); global scale and rotation turn the quad about the anchor.
+void DrawTexturedQuad(SDL_Texture* texture, const SDL_Rect& src, float ax, float ay, float lx,
+                      float ly, float lw, float lh, bool filtered);
+
+}  // namespace gfx
