@@ -1,3 +1,208 @@
 #include "shell/Main.h"
 
-int Main(int, char**) { return 0; }
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "framework/FrameEnd.h"
+#include "framework/FontCache.h"
+#include "framework/StringUtils.h"
+#include "framework/TDeltaTime.h"
+#include "framework/TMouse.h"
+#include "framework/TTxtFile.h"
+#include "framework/VirtualScreen.h"
+#include "platform/Clock.h"
+#include "platform/Display.h"
+#include "platform/Draw.h"
+#include "platform/Files.h"
+#include "platform/Font.h"
+#include "platform/Input.h"
+#include "platform/System.h"
+#include "platform/TestHost.h"
+#include "shell/Control.h"
+#include "shell/Globals.h"
+#include "shell/Paths.h"
+
+std::shared_ptr<TImageFont> mainFont;
+std::string pauseText;
+std::string windowTitle;
+std::string programPath;
+
+namespace {
+
+constexpr int TARGET_FPS = 60;
+constexpr int SETTLE_UPDATES = 100;
+constexpr int SUSPEND_SLEEP_MS = 10;
+
+struct CursorFile {
+  const char* id;
+  const char* path;
+};
+// Power-up k for hero h is "cur-k-h"; the girl's (hero 0) pictures are the "cursor-1-"
+// files and the boy's the "cursor-0-" ones.
+constexpr CursorFile CURSORS[] = {
+    {"paw0", "gfx/gui/cursor0.png"},        {"paw1", "gfx/gui/cursor1.png"},
+    {"paw2", "gfx/gui/cursor2.png"},        {"paw3", "gfx/gui/cursor3.png"},
+    {"cur-0-0", "gfx/gui/cursor-1-0.png"}, {"cur-1-0", "gfx/gui/cursor-1-1.png"},
+    {"cur-2-0", "gfx/gui/cursor-1-2.png"}, {"cur-3-0", "gfx/gui/cursor-1-3.png"},
+    {"cur-0-1", "gfx/gui/cursor-0-0.png"}, {"cur-1-1", "gfx/gui/cursor-0-1.png"},
+    {"cur-2-1", "gfx/gui/cursor-0-2.png"}, {"cur-3-1", "gfx/gui/cursor-0-3.png"},
+};
+
+std::string ReadWindowTitle() {
+  const TTxtFilePtr names = LoadTxtFile(dataRoot + "txt/names.txt");
+  if (!names || names->lines() < 1) return productFolderName;
+  return Trim(GetTxtLine(names, 1));
+}
+
+// What the framework asks of the shell: the suspend loop at the frame end, and the
+// settings the mouse needs.
+void InstallFrameworkHooks() {
+  SetSuspendLoopHook(SuspendLoop);
+  TMouse::fullScreenQuery = [] { return options && options->fullScreen != 0; };
+  TMouse::cursorNumberQuery = [] { return options ? options->actCursorN : 0; };
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+  static bool started = false;
+  if (started) return 0;
+  started = true;
+  programPath = argc > 0 && argv && argv[0] ? argv[0] : "";
+  TestHost::configureFromEnvironment();
+  InitProgram();
+  RunEndFunctions();
+  return 0;
+}
+
+void InitGlobals() {
+  dataRoot = GetDataRoot("", "");
+  ReadNoTutorialSwitch();
+  if (!deltaTime) deltaTime = TDeltaTime::Create(TARGET_FPS);
+  deltaTime->SetFPS(TARGET_FPS);
+  CreateGlobalInstances();
+  InstallFrameworkHooks();
+  DesktopSize(desktopWidth, desktopHeight);
+  ReadPlayLogSwitch();
+  CreateBranding();
+  DesktopSize(desktopWidth, desktopHeight);
+  // Read while the language is still "en": the title is the same in every language.
+  windowTitle = ReadWindowTitle();
+  SetWindowTitle(windowTitle);
+  productFolderName = "Lumbrise";
+  ReadLanguageCode();
+  ReadDeveloperSwitch();
+  mouse->_v = 0;
+  HideSystemPointer();
+  static bool autoSaveRegistered = false;
+  if (!autoSaveRegistered) {
+    OnEnd(AutoSave);
+    autoSaveRegistered = true;
+  }
+  InitPaths();
+}
+
+void InitProgram() {
+  InitGlobals();
+  InitResources();
+  RunScreens();
+  SaveProfilesAndOptions();
+}
+
+void InitResources() {
+  options->loadOptions();
+  options->openScreen();
+  for (const CursorFile& c : CURSORS) mouse->loadCursor(c.id, dataRoot + c.path, 1, 1, 1, 0);
+  mouse->setCursor("paw");
+  mainFont = GetFont(dataRoot + "gfx/fonts/Orvel.ttf", 72);
+  pauseText = GetTxtLine(LoadTxtFile(dataRoot + "txt/pause.txt"), 1);
+  SetWindowIcon(programPath);
+  options->setupMouse();
+  if (FileType(dataRoot + "noLogo.txt") == PathType::None) {
+    branding->setup();
+    branding->mainLoop();
+  }
+  loadingScreen->PART1();
+  loadingScreen->PART2();
+  loadingScreen->PART3();
+  loadingScreen->PART4();
+  loadingScreen->PART5();
+  loadingScreen->ShowEnd();
+  mouse->_v = 1;
+}
+
+void RunScreens() {
+  Control::start();
+  Control::mainLoop();
+}
+
+void UpdateCommon(int mode) {
+  UpdateDelta();
+  if (mouse) {
+    if (mode != 0)
+      mouse->updateSpec();
+    else
+      mouse->update();
+  }
+  if (globalSnd) globalSnd->update();
+  if (developerMode && KeyHit(Key::ESCAPE)) EndProgram(0);
+  // F4 is asked only while left Alt is held, so F4 alone keeps its hit for others.
+  if (AppTerminate() || (KeyDown(Key::LALT) && KeyHit(Key::F4))) EndProgram(0);
+}
+
+void SuspendLoop() {
+  if (globalSnd) globalSnd->stopAllSounds();
+  ImagePtr shot;
+  if (std::shared_ptr<TPixmap> pixels = GrabBackBuffer()) {
+    shot = LoadImageFromPixmap(*pixels);
+    if (shot) MidHandleImage(*shot);
+  }
+  FlushKeys();
+  while (AppSuspended()) {
+    Cls();
+    SetColor(255, 255, 255);
+    SetScale(1, 1);
+    SetBlend(Blend::ALPHA);
+    SetAlpha(1);
+    SetRotation(0);
+    SetImageFont(mainFont);
+    if (shot && GraphicsWidth() > 0 && GraphicsHeight() > 0) {
+      SetScale(VirtualResolutionWidth() / static_cast<float>(GraphicsWidth()),
+               VirtualResolutionHeight() / static_cast<float>(GraphicsHeight()));
+      DrawImage(*shot, 512, 384);
+      SetScale(1, 1);
+    }
+    SetColor(0, 0, 0);
+    SetAlpha(0.5f);
+    DrawRect(0, 0, 1024, 768);
+    const int half = TextWidth(pauseText) / 2;
+    DrawText(pauseText, static_cast<float>(516 - half), 324);
+    SetColor(255, 255, 255);
+    SetAlpha(1);
+    DrawText(pauseText, static_cast<float>(512 - half), 320);
+    EndFrameNoCursor();
+    UpdateDelta();
+    // Closing the minimised window ends the game at once, as it does when shown.
+    if (AppTerminate()) EndProgram(0);
+    // A minimised window may not be throttled by the page flip.
+    if (!VirtualClockOn()) std::this_thread::sleep_for(std::chrono::milliseconds(SUSPEND_SLEEP_MS));
+  }
+  for (int i = 0; i < 3; ++i) EndFrameNoCursor();
+  PollSystem();
+  DropOneEvent();
+  for (int i = 0; i < SETTLE_UPDATES; ++i) UpdateDelta();
+  std::printf("exit suspend loop\n");
+  if (globalSnd) globalSnd->resumeAllSounds();
+}
+
+void SaveProfilesAndOptions() {
+  if (profileManager && profileManager->profilesLoaded) profileManager->save();
+  if (options && options->settingsLoaded) options->saveOptions();
+}
+
+void AutoSave() { SaveProfilesAndOptions(); }
+
+void DrawMouse() {
+  if (mouse) mouse->draw();
+}

@@ -1,5 +1,11 @@
 #include "shell/Paths.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "framework/StringUtils.h"
+#include "platform/Files.h"
+
 std::string dataRoot;
 int noTutorial = 0;
 int developerMode = 0;
@@ -10,3 +16,58 @@ std::string productFolderName = "Lumbrise";
 std::string saveRoot;
 std::string profilesFolder;
 std::string profilesListPath;
+
+namespace {
+constexpr int COMMON_APPDATA = 35;
+}  // namespace
+
+std::string GetDataRoot(const std::string&, const std::string&) { return ""; }
+int GetDesktopWidth() { return desktopWidth; }
+int GetDesktopHeight() { return desktopHeight; }
+
+std::string GetSpecialFolderPath(int folder) {
+  return folder == COMMON_APPDATA ? AppDataFolder() : "";
+}
+
+void SetupSaveFolders() {
+  saveRoot = GetSpecialFolderPath(COMMON_APPDATA) + "/" + productFolderName;
+  // One level each, as the save root's parent is the system's own data folder. The
+  // folders keep the user's permissions: saves are nobody else's business.
+  for (const std::string& folder : {saveRoot, saveRoot + "/Data", saveRoot + "/Profiles"})
+    if (FileType(folder) == PathType::None) CreateFolder(folder);
+  std::replace(saveRoot.begin(), saveRoot.end(), '\\', '/');
+}
+
+void Paths::getPaths() {
+  profilesFolder = saveRoot + "/Profiles/";
+  profilesListPath = profilesFolder + "profiles.dat";
+}
+
+void InitPaths() {
+  SetupSaveFolders();
+  Paths::getPaths();
+}
+
+int MarkerPathType(const std::string& name) {
+  return static_cast<int>(FileType(dataRoot + name));
+}
+
+void ReadNoTutorialSwitch() { noTutorial = MarkerPathType("noTutorial.txt"); }
+void ReadPlayLogSwitch() { playLogEnabled = MarkerPathType("playLog.txt"); }
+void ReadDeveloperSwitch() {
+  developerMode = MarkerPathType("cheats.txt") != 0 ? 1 : 0;
+}
+
+void ReadLanguageCode() {
+  std::string text;
+  // A missing or empty file keeps the language the game started with.
+  if (!LoadFileBytes(ResolvePath(dataRoot + "data/lang.txt"), text)) return;
+  const std::string code = Trim(text);
+  // The code becomes one folder level of every localised path: nothing else is taken.
+  if (code.empty() || code.find_first_of("/\\") != std::string::npos || code == "." ||
+      code == "..") {
+    if (!code.empty()) std::printf("Bad language folder name in data/lang.txt : %s\n", code.c_str());
+    return;
+  }
+  languageCode = code;
+}

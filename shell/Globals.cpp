@@ -1,0 +1,33 @@
+#include "shell/Globals.h"
+
+std::unique_ptr<TInGameStandIn> inGameStandIn;
+std::unique_ptr<TStory> story;
+std::unique_ptr<TMapa> mapa;
+std::unique_ptr<TPark> park;
+std::unique_ptr<TAwardsScreen> awardsScreen;
+std::unique_ptr<TMoreGames> moreGames;
+std::unique_ptr<TMainMenu> mainMenu;
+std::unique_ptr<TLevelManager> levelManager;
+std::unique_ptr<TProfileManager> profileManager;
+std::unique_ptr<TGlobalSnd> globalSnd;
+std::unique_ptr<TOptions> options;
+std::unique_ptr<TLoadingScreen> loadingScreen;
+std::unique_ptr<TBranding> branding;
+
+void CreateGlobalInstances() {
+  inGameStandIn = std::make_unique<TInGameStandIn>();
+  story = std::make_unique<TStory>();
+  mapa = std::make_unique<TMapa>();
+  park = std::make_unique<TPark>();
+  awardsScreen = std::make_unique<TAwardsScreen>();
+  moreGames = std::make_unique<TMoreGames>();
+  mainMenu = std::make_unique<TMainMenu>();
+  levelManager = std::make_unique<TLevelManager>();
+  profileManager = std::make_unique<TProfileManager>();
+  globalSnd = std::make_unique<TGlobalSnd>();
+  options = std::make_unique<TOptions>();
+  loadingScreen = std::make_unique<TLoadingScreen>();
+  mouse = std::make_unique<TMouse>();
+}
+
+void CreateBranding() { branding = std::make_unique<TBranding>(); }

@@ -1,0 +1,32 @@
+#pragma once
+// The single instances of every screen and manager, created at start-up in a fixed
+// order and kept for the whole run (nothing is destroyed before the program ends).
+// Screens and managers not built yet are stand-ins (shell/standin/) under the names
+// the game uses for them.
+#include <memory>
+
+#include "framework/TMouse.h"
+#include "shell/standin/StandInCampaign.h"
+#include "shell/standin/StandInLoading.h"
+#include "shell/standin/StandInOptions.h"
+#include "shell/standin/StandInScreens.h"
+#include "shell/standin/StandInSound.h"
+
+extern std::unique_ptr<TInGameStandIn> inGameStandIn;
+extern std::unique_ptr<TStory> story;
+extern std::unique_ptr<TMapa> mapa;
+extern std::unique_ptr<TPark> park;
+extern std::unique_ptr<TAwardsScreen> awardsScreen;
+extern std::unique_ptr<TMoreGames> moreGames;
+extern std::unique_ptr<TMainMenu> mainMenu;
+extern std::unique_ptr<TLevelManager> levelManager;
+extern std::unique_ptr<TProfileManager> profileManager;
+extern std::unique_ptr<TGlobalSnd> globalSnd;
+extern std::unique_ptr<TOptions> options;
+extern std::unique_ptr<TLoadingScreen> loadingScreen;
+extern std::unique_ptr<TBranding> branding;
+
+// Creates the instances from the in-game screen to the editor, in their order; each
+// constructor only sets fields.
+void CreateGlobalInstances();
+void CreateBranding();

@@ -1,0 +1,93 @@
+#include "shell/standin/StandInLoading.h"
+
+#include "framework/FrameEnd.h"
+#include "platform/Display.h"
+#include "platform/Draw.h"
+#include "shell/Globals.h"
+#include "shell/Main.h"
+
+namespace {
+constexpr float BAR_X = 312, BAR_Y = 660, BAR_W = 400, BAR_H = 30;
+}  // namespace
+
+void TLoadingScreen::PART1() {
+  progress();
+  globalSnd->setup();
+  progress();
+  inGameStandIn->setup();
+  progress();
+  story->setup();
+  options->setupMouse();
+  progress();
+  park->setup();
+  progress();
+}
+
+void TLoadingScreen::PART2() {
+  mainMenu->setup();
+  progress();
+}
+
+void TLoadingScreen::PART3() {
+  mapa->setup();
+  progress();
+  levelManager->setup();
+  progress();
+  profileManager->setup();
+  progress();
+}
+
+void TLoadingScreen::PART4() {
+  options->setup();
+  progress();
+  setup();
+  progress();
+}
+
+void TLoadingScreen::PART5() {
+  awardsScreen->setup();
+  progress();
+  // The profiles come last: they refer to everything loaded before them.
+  profileManager->loadProfiles();
+  progress();
+}
+
+void TLoadingScreen::progress() {
+  ++p;
+  draw();
+}
+
+void TLoadingScreen::draw() {
+  Cls();
+  SetBlend(Blend::ALPHA);
+  SetAlpha(0.3f);
+  SetColor(255, 255, 255);
+  DrawRect(BAR_X, BAR_Y, BAR_W, BAR_H);
+  float f = static_cast<float>(p) / static_cast<float>(maxProgress > 0 ? maxProgress : 1);
+  if (f > 1) f = 1;
+  SetAlpha(1);
+  DrawRect(BAR_X, BAR_Y, BAR_W * f, BAR_H);
+  EndFrameNoCursor();
+}
+
+void TLoadingScreen::update() {
+  UpdateCommon(0);
+  _updateAlpha();
+}
+
+void TLoadingScreen::ShowEnd() {
+  _prepareDelta();
+  alpha = 0;
+  dAlpha = 1;
+  while (alpha != dAlpha) {
+    Cls();
+    update();
+    SetBlend(Blend::ALPHA);
+    SetAlpha(alpha);
+    SetColor(40, 90, 60);
+    DrawRect(0, 0, 1024, 768);
+    EndFrameNoCursor();
+  }
+}
+
+int TBranding::mainLoop() { return 0; }

@@ -1,0 +1,58 @@
+#include "shell/standin/StandInScreen.h"
+
+#include <utility>
+
+#include "framework/FrameEnd.h"
+#include "framework/TMouse.h"
+#include "platform/Display.h"
+#include "platform/Draw.h"
+#include "platform/Font.h"
+#include "platform/Input.h"
+#include "shell/Main.h"
+
+TStandInScreen::TStandInScreen(std::string name, std::string enter, std::string escape)
+    : enterResult(std::move(enter)), escapeResult(std::move(escape)) {
+  id = std::move(name);
+}
+
+void TStandInScreen::prepare() {
+  alpha = dAlpha = 1;
+  fade = 1;
+  dFade = 0;
+  wynik = "";
+  _prepareDelta();
+}
+
+std::string TStandInScreen::runLoop() {
+  prepare();
+  while (!(fade == 1 && dFade == 1)) {
+    Cls();
+    update();
+    draw();
+    EndFrame(false, true);
+  }
+  return wynik;
+}
+
+void TStandInScreen::update() {
+  UpdateCommon(0);
+  _updateFade();
+  if (fade != 0 || dFade != 0) return;
+  TMouse* m = GetMouse();
+  if (KeyHit(Key::ENTER) || (m && m->leftPressed)) {
+    wynik = enterResult;
+    dFade = 1;
+  } else if (KeyHit(Key::ESCAPE)) {
+    wynik = escapeResult;
+    dFade = 1;
+  }
+}
+
+void TStandInScreen::draw() {
+  SetBlend(Blend::ALPHA);
+  SetAlpha(1);
+  SetColor(255, 255, 255);
+  SetImageFont(nullptr);
+  DrawText(id, 512 - TextWidth(id) / 2, 384 - TextHeight(id) / 2);
+  _drawFade();
+}

@@ -1,0 +1,62 @@
+#pragma once
+// Stand-ins for the screens the flow runs that are not built yet, each with the
+// operations the flow and the start-up call on it. Each is replaced by its real screen.
+#include <memory>
+#include <string>
+
+#include "shell/standin/StandInScreen.h"
+
+class TLevel;
+
+// The main menu: Enter plays (resuming a saved level when there is one), Escape leaves.
+class TMainMenu : public TStandInScreen {
+ public:
+  TMainMenu();
+  virtual std::string mainLoop(int first);
+  int lastFirst = -1;  // the first-time flag of the latest run
+};
+
+// The in-game screen's loop: Enter stands for a won level, Escape for leaving it.
+class TInGameStandIn : public TStandInScreen {
+ public:
+  TInGameStandIn();
+  virtual std::string mainLoop();
+  void setLevel(const std::shared_ptr<TLevel>& level);
+  void setStartData();
+  std::shared_ptr<TLevel> level;
+  int continueLevel = 0;
+};
+
+class TStory : public TStandInScreen {
+ public:
+  TStory();
+  virtual std::string mainLoop();
+  void loadStory(int n);
+  int storyNumber = 0;
+};
+
+class TMapa : public TStandInScreen {
+ public:
+  TMapa();
+  virtual std::string mainLoop();
+  int thereIsNotPlayedLevel();
+  int thereIsNo3StarLevel();
+};
+
+class TPark : public TStandInScreen {
+ public:
+  TPark();
+  virtual std::string mainLoop();
+};
+
+class TAwardsScreen : public TStandInScreen {
+ public:
+  TAwardsScreen();
+  virtual std::string mainLoop();
+};
+
+class TMoreGames : public TStandInScreen {
+ public:
+  TMoreGames();
+  virtual std::string mainLoop();
+};
