@@ -13,6 +13,9 @@
 namespace {
 
 constexpr const char* ROOT_NAME = "MAINGROUP";
+// Deeper nesting than any game file has is taken as a broken file: it keeps writing,
+// printing and freeing the tree, which recurse, within the stack.
+constexpr size_t MAX_DEPTH = 1000;
 
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
@@ -221,7 +224,7 @@ void TKvdFile::loadFromText(const std::string& text, const std::string& sourceNa
   _txt = text;
   if (!_txt.empty() && _txt.back() == '}') _txt += "\n";
   if (!checkGroups(_txt)) return;
-  _grupa = readAll(_txt, ROOT_NAME);
+  if (TKvdGroupPtr root = readAll(_txt, ROOT_NAME)) _grupa = root;
 }
 
 bool TKvdFile::checkGroups(const std::string& text) const {
@@ -242,9 +245,9 @@ bool TKvdFile::checkGroups(const std::string& text) const {
   return false;
 }
 
-// One pass with an explicit stack of open groups, so deep nesting in a broken file
-// cannot exhaust the call stack. Braces inside double quotes are plain characters, as
-// in the brace check, so a value holding one neither opens nor closes a group.
+// One pass with a stack of open groups. Braces inside double quotes are plain
+// characters, as in the brace check, so a value holding one neither opens nor closes
+// a group. Null, reported, when the groups nest too deep.
 TKvdGroupPtr TKvdFile::readAll(const std::string& text, const std::string& name) const {
   struct Open {
     TKvdGroupPtr group;
@@ -258,6 +261,11 @@ TKvdGroupPtr TKvdFile::readAll(const std::string& text, const std::string& name)
     char c = text[i];
     Open& top = stack.back();
     if (c == '{' && !inQuote) {
+      if (stack.size() > MAX_DEPTH) {
+        errorMsg("Zbyt gleboko zagniezdzone grupy (ponad " + std::to_string(MAX_DEPTH) +
+                 " poziomow)");
+        return nullptr;
+      }
       auto sub = NewGroup(Trim(top.buffer));
       top.group->_listaGrup.push_back(sub);
       top.buffer.clear();
