@@ -1,0 +1,314 @@
+#include "platform/Audio.h"
+
+#include <SDL.h>
+#include <vorbis/vorbisfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/TestHost.h"
+
+namespace {
+
+constexpr int MIX_RATE = 44100;
+constexpr int MIX_CHANNELS = 2;
+
+// A decoded sound: interleaved stereo 16-bit samples at the mixing rate.
+class TOggSound : public TSound {
+ public:
+  TOggSound(std::vector<int16_t> samples, bool loop, double ms)
+      : pcm(std::move(samples)), loops(loop), length(ms) {}
+  bool looping() const override { return loops; }
+  double lengthMs() const override { return length; }
+  size_t frames() const { return pcm.size() / MIX_CHANNELS; }
+
+  const std::vector<int16_t> pcm;
+
+ private:
+  bool loops;
+  double length;
+};
+
+// One playing (or paused, or finished) sound. With a device the mixer moves `frame`;
+// without one the position is the clock time spent playing.
+struct ChannelState {
+  std::shared_ptr<const TOggSound> sound;
+  float volume = 1.0f;
+  bool paused = true;
+  bool finished = false;
+  size_t frame = 0;
+  double playedMs = 0.0;    // silent mode: time played before the current start
+  double resumedAt = 0.0;   // silent mode: clock at the current start
+};
+
+struct AudioState {
+  bool tried = false;
+  SDL_AudioDeviceID device = 0;
+  std::unordered_map<Channel, ChannelState> channels;
+  Channel lastChannel = 0;
+};
+
+AudioState& state() {
+  static AudioState s;
+  return s;
+}
+
+// The mixer runs on SDL's audio thread; every change to the channels holds the device.
+class DeviceLock {
+ public:
+  DeviceLock() : device(state().device) {
+    if (device) SDL_LockAudioDevice(device);
+  }
+  ~DeviceLock() {
+    if (device) SDL_UnlockAudioDevice(device);
+  }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device;
+};
+
+void mix(void*, Uint8* stream, int len) {
+  const size_t frames = static_cast<size_t>(len) / (sizeof(int16_t) * MIX_CHANNELS);
+  static std::vector<int32_t> acc;  // only the audio thread touches it
+  acc.assign(frames * MIX_CHANNELS, 0);
+  for (auto& [id, ch] : state().channels) {
+    if (ch.paused || ch.finished || !ch.sound || ch.sound->frames() == 0) continue;
+    const std::vector<int16_t>& pcm = ch.sound->pcm;
+    const size_t total = ch.sound->frames();
+    const int32_t gain = static_cast<int32_t>(std::lround(std::clamp(ch.volume, 0.0f, 1.0f) * 256));
+    for (size_t i = 0; i < frames; ++i) {
+      if (ch.frame >= total) {
+        if (!ch.sound->looping()) {
+          ch.finished = true;
+          break;
+        }
+        ch.frame = 0;
+      }
+      acc[i * 2] += pcm[ch.frame * 2] * gain;
+      acc[i * 2 + 1] += pcm[ch.frame * 2 + 1] * gain;
+      ++ch.frame;
+    }
+    if (!ch.sound->looping() && ch.frame >= total) ch.finished = true;
+  }
+  int16_t* out = reinterpret_cast<int16_t*>(stream);
+  for (size_t i = 0; i < acc.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(acc[i] / 256, -32768, 32767));
+}
+
+void closeDevice() {
+  AudioState& s = state();
+  if (s.device) SDL_CloseAudioDevice(s.device);
+  s.device = 0;
+}
+
+// Opens the device on first use. Headless runs, the virtual clock and SDL's dummy
+// driver stay silent, so channel state there follows the clock alone.
+void ensureAudio() {
+  AudioState& s = state();
+  if (s.tried) return;
+  s.tried = true;
+  if (TestHost::headless() || VirtualClockOn()) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+  const char* driver = SDL_GetCurrentAudioDriver();
+  if (!driver || std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "disk") == 0) return;
+  SDL_AudioSpec want{};
+  want.freq = MIX_RATE;
+  want.format = AUDIO_S16SYS;
+  want.channels = MIX_CHANNELS;
+  want.samples = 1024;
+  want.callback = mix;
+  SDL_AudioSpec have{};
+  s.device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (!s.device) {
+    std::fprintf(stderr, "No sound: %s\n", SDL_GetError());
+    return;
+  }
+  std::atexit(closeDevice);  // stop the mixer thread before the channels go away
+  SDL_PauseAudioDevice(s.device, 0);
+}
+
+// Ogg reading over bytes we loaded ourselves, so the path goes through ResolvePath.
+struct MemoryFile {
+  const std::string* bytes;
+  size_t pos = 0;
+};
+
+size_t memRead(void* ptr, size_t size, size_t count, void* source) {
+  auto* f = static_cast<MemoryFile*>(source);
+  if (size == 0) return 0;
+  size_t n = std::min(count, (f->bytes->size() - f->pos) / size);
+  std::memcpy(ptr, f->bytes->data() + f->pos, n * size);
+  f->pos += n * size;
+  return n;
+}
+
+int memSeek(void* source, ogg_int64_t offset, int whence) {
+  auto* f = static_cast<MemoryFile*>(source);
+  int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<int64_t>(f->pos)
+                                                             : static_cast<int64_t>(f->bytes->size());
+  int64_t to = base + offset;
+  if (to < 0 || to > static_cast<int64_t>(f->bytes->size())) return -1;
+  f->pos = static_cast<size_t>(to);
+  return 0;
+}
+
+long memTell(void* source) {
+  return static_cast<long>(static_cast<MemoryFile*>(source)->pos);
+}
+
+// Linear resampling of interleaved stereo to the mixing rate.
+std::vector<int16_t> resample(const std::vector<int16_t>& in, long rate) {
+  if (rate == MIX_RATE || in.empty()) return in;
+  const size_t inFrames = in.size() / 2;
+  const size_t outFrames = static_cast<size_t>(static_cast<double>(inFrames) * MIX_RATE / rate);
+  std::vector<int16_t> out(outFrames * 2);
+  const double step = static_cast<double>(rate) / MIX_RATE;
+  for (size_t i = 0; i < outFrames; ++i) {
+    double at = static_cast<double>(i) * step;
+    size_t a = std::min(static_cast<size_t>(at), inFrames - 1);
+    size_t b = std::min(a + 1, inFrames - 1);
+    double t = at - static_cast<double>(a);
+    for (int c = 0; c < 2; ++c)
+      out[i * 2 + c] = static_cast<int16_t>(std::lround(in[a * 2 + c] * (1 - t) + in[b * 2 + c] * t));
+  }
+  return out;
+}
+
+ChannelState* find(Channel ch) {
+  auto it = state().channels.find(ch);
+  return it == state().channels.end() ? nullptr : &it->second;
+}
+
+// Without a device a channel finishes once its sound's length has been played.
+void updateSilent(ChannelState& c) {
+  if (state().device || c.paused || c.finished || c.sound->looping()) return;
+  if (c.playedMs + (MilliSecsExact() - c.resumedAt) >= c.sound->lengthMs()) c.finished = true;
+}
+
+}  // namespace
+
+SoundPtr LoadSound(const std::string& path, bool loop) {
+  std::string bytes;
+  if (!LoadFileBytes(path, bytes)) return nullptr;
+  MemoryFile file{&bytes};
+  OggVorbis_File vf;
+  ov_callbacks callbacks{memRead, memSeek, nullptr, memTell};
+  if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) return nullptr;
+  const vorbis_info* info = ov_info(&vf, -1);
+  if (!info || info->rate <= 0) {
+    ov_clear(&vf);
+    return nullptr;
+  }
+  const long rate = info->rate;
+  std::vector<int16_t> stereo;
+  std::vector<int16_t> buf(4096 * 8);
+  const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+  bool ok = true;
+  for (;;) {
+    int link = 0;
+    long n = ov_read(&vf, reinterpret_cast<char*>(buf.data()), static_cast<int>(buf.size() * sizeof(int16_t)),
+                     bigEndian, 2, 1, &link);
+    if (n == OV_HOLE) continue;  // a gap in the data: go on after it
+    if (n < 0) {
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    const vorbis_info* li = ov_info(&vf, link);
+    const int channels = li ? li->channels : 1;
+    const size_t samples = static_cast<size_t>(n) / sizeof(int16_t);
+    for (size_t f = 0; f + static_cast<size_t>(channels) <= samples; f += static_cast<size_t>(channels)) {
+      stereo.push_back(buf[f]);
+      stereo.push_back(channels > 1 ? buf[f + 1] : buf[f]);
+    }
+  }
+  ov_clear(&vf);
+  if (!ok) return nullptr;
+  const double ms = static_cast<double>(stereo.size() / 2) * 1000.0 / static_cast<double>(rate);
+  ensureAudio();
+  return std::make_shared<TOggSound>(resample(stereo, rate), loop, ms);
+}
+
+Channel CueSound(const SoundPtr& sound) {
+  auto ogg = std::dynamic_pointer_cast<const TOggSound>(sound);
+  if (!ogg) return 0;
+  ensureAudio();
+  DeviceLock lock;
+  AudioState& s = state();
+  // Finished channels answer like freed ones, so they can go now; callers that only
+  // drop their handle (effects) would otherwise pile them up.
+  for (auto it = s.channels.begin(); it != s.channels.end();) {
+    updateSilent(it->second);
+    it = it->second.finished ? s.channels.erase(it) : std::next(it);
+  }
+  // Numbers are not reused, so an old handle can never reach someone else's sound.
+  do {
+    s.lastChannel = s.lastChannel == INT32_MAX ? 1 : s.lastChannel + 1;
+  } while (s.channels.count(s.lastChannel));
+  ChannelState c;
+  c.sound = ogg;
+  s.channels.emplace(s.lastChannel, std::move(c));
+  return s.lastChannel;
+}
+
+Channel PlaySound(const SoundPtr& sound) {
+  Channel ch = CueSound(sound);
+  ResumeChannel(ch);
+  return ch;
+}
+
+void SetChannelVolume(Channel ch, float volume) {
+  DeviceLock lock;
+  if (ChannelState* c = find(ch)) c->volume = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void ResumeChannel(Channel ch) {
+  DeviceLock lock;
+  ChannelState* c = find(ch);
+  if (!c || !c->paused || c->finished) return;
+  c->paused = false;
+  c->resumedAt = MilliSecsExact();
+}
+
+void PauseChannel(Channel ch) {
+  DeviceLock lock;
+  ChannelState* c = find(ch);
+  if (!c || c->paused) return;
+  updateSilent(*c);
+  if (c->finished) return;
+  c->playedMs += MilliSecsExact() - c->resumedAt;
+  c->paused = true;
+}
+
+void StopChannel(Channel ch) {
+  DeviceLock lock;
+  state().channels.erase(ch);
+}
+
+bool ChannelPlaying(Channel ch) {
+  DeviceLock lock;
+  ChannelState* c = find(ch);
+  if (!c) return false;
+  updateSilent(*c);
+  return !c->paused && !c->finished;
+}
+
+bool ChannelPaused(Channel ch) {
+  DeviceLock lock;
+  ChannelState* c = find(ch);
+  return c && c->paused && !c->finished;
+}
+
+bool AudioDeviceOpen() {
+  ensureAudio();
+  return state().device != 0;
+}
