@@ -58,6 +58,11 @@ int TVirtualLayout::windowY(float y) const {
 
 TVirtualLayout ComputeVirtualLayout(int windowWidth, int windowHeight, float virtualWidth,
                                     float virtualHeight, int mode) {
+  // Before any window exists, one unit is one pixel.
+  if (windowWidth <= 0 || windowHeight <= 0) {
+    windowWidth = Ceil(virtualWidth);
+    windowHeight = Ceil(virtualHeight);
+  }
   TVirtualLayout l;
   l.windowWidth = windowWidth;
   l.windowHeight = windowHeight;
@@ -77,7 +82,7 @@ TVirtualLayout ComputeVirtualLayout(int windowWidth, int windowHeight, float vir
 
   float s = std::min(gw / virtualWidth, gh / virtualHeight);
   if (mode & VirtualMode::INTEGER_SCALE) s = std::max(std::floor(s), 1.0f);
-  if (!(s > 0) || !std::isfinite(s)) s = 1;  // no window yet, or no virtual size
+  if (!(s > 0) || !std::isfinite(s)) s = 1;  // no virtual size
   l.scale = s;
   l.scaledWidth = gw / s;
   l.scaledHeight = gh / s;
