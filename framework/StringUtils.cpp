@@ -154,8 +154,25 @@ std::string UpperCase(const std::string& text) {
   return out;
 }
 
+// Lookups compare ids many times while loading, and nearly all ids are ASCII: those
+// compare in place, without building upper-cased copies.
 bool EqualsIgnoreCase(const std::string& a, const std::string& b) {
-  return a == b || UpperCase(a) == UpperCase(b);
+  bool ascii = true;
+  if (a.size() == b.size()) {
+    for (size_t k = 0; k < a.size(); ++k) {
+      unsigned char x = static_cast<unsigned char>(a[k]), y = static_cast<unsigned char>(b[k]);
+      if (x >= 0x80 || y >= 0x80) {
+        ascii = false;
+        break;
+      }
+      if (x != y && UpperCodePoint(x) != UpperCodePoint(y)) return false;
+    }
+    if (ascii) return true;
+  }
+  // Upper-casing can change the length of non-ASCII text, so compare those in full.
+  for (unsigned char c : a) ascii = ascii && c < 0x80;
+  for (unsigned char c : b) ascii = ascii && c < 0x80;
+  return !ascii && UpperCase(a) == UpperCase(b);
 }
 
 std::string TrimLeft(const std::string& text) {

@@ -143,23 +143,20 @@ void TKvdGroup::showGroup(const std::string& indent) const {
 }
 
 TKvdGroupPtr TKvdGroup::getGroup(const std::string& name) const {
-  std::string wanted = UpperCase(name);
   for (const auto& group : _listaGrup)
-    if (UpperCase(group->_id) == wanted) return group;
+    if (EqualsIgnoreCase(group->_id, name)) return group;
   return nullptr;
 }
 
 TKvdEntryPtr TKvdGroup::getEntry(const std::string& key) const {
-  std::string wanted = UpperCase(key);
   for (const auto& entry : _listaWpisow)
-    if (UpperCase(entry->_id) == wanted) return entry;
+    if (EqualsIgnoreCase(entry->_id, key)) return entry;
   return nullptr;
 }
 
 void TKvdGroup::deleteString(const std::string& key) {
-  std::string wanted = UpperCase(key);
   for (auto it = _listaWpisow.begin(); it != _listaWpisow.end(); ++it) {
-    if (UpperCase((*it)->_id) == wanted) {
+    if (EqualsIgnoreCase((*it)->_id, key)) {
       _listaWpisow.erase(it);
       return;
     }
@@ -320,7 +317,7 @@ bool TKvdFile::save(const std::string& path) const {
   std::string text;
   for (const auto& group : _grupa->_listaGrup) text += group->save("");
   std::string error;
-  if (SaveFileBytes(ResolvePath(path), EncodeFileText(text), &error)) return true;
+  if (SaveFileBytes(path, EncodeFileText(text), &error)) return true;
   errorMsg("Nie udalo sie zapisac pliku : " + path + " (" + error + ")");
   return false;
 }

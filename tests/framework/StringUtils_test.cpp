@@ -58,8 +58,19 @@ TEST(UpperCase, coversTheLettersOfTheGamesLanguages) {
       {"\xFF", "\xFF"},
   };
   for (const auto& c : cases) EXPECT_EQ(UpperCase(c.text), c.upper) << c.text;
-  EXPECT_TRUE(EqualsIgnoreCase("Park-Music", "PARK-music"));
-  EXPECT_FALSE(EqualsIgnoreCase("park", "parks"));
+  struct {
+    const char* a;
+    const char* b;
+    bool equal;
+  } pairs[] = {{"Park-Music", "PARK-music", true},
+               {"park", "parks", false},
+               {"park1", "park2", false},
+               {"", "", true},
+               {"\xC5\x81\xC3\xB3\x64\xC5\xBA", "\xC5\x82\xC3\x93\x44\xC5\xB9", true},  // Łódź
+               {"\xC5\x82", "l", false},
+               {"caf\xE9", "CAF\xC9", true},
+               {"a[", "A{", false}};
+  for (const auto& p : pairs) EXPECT_EQ(EqualsIgnoreCase(p.a, p.b), p.equal) << p.a << " / " << p.b;
 }
 
 TEST(Trim, removesControlCharactersAndBlanksAtBothEnds) {

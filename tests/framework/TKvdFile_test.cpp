@@ -350,4 +350,16 @@ TEST(TKvdFile, absurdNestingIsRefusedInsteadOfOverflowingTheStack) {
   EXPECT_EQ(nested->_grupa->_listaGrup.size(), 1u);
 }
 
+// Every configuration file the game ships must read without a problem line.
+TEST(TKvdFile, everyShippedDataFileReadsCleanly) {
+  for (const auto& item : std::filesystem::recursive_directory_iterator(".")) {
+    std::string ext = item.path().extension().string();
+    if (!item.is_regular_file() || (ext != ".dat" && ext != ".lvl")) continue;
+    CaptureStdout();
+    auto file = LoadKvdFile(item.path().string());
+    EXPECT_EQ(GetCapturedStdout(), "") << item.path();
+    EXPECT_FALSE(file->_grupa->_listaGrup.empty()) << item.path();
+  }
+}
+
 }  // namespace
