@@ -88,23 +88,15 @@ int TMouse::updateSpec() {
 }
 
 void TMouse::_clampToScreen() {
-  // Full screen has no window edge to stop the pointer: keep it on the virtual screen.
-  if (x < 0) {
-    x = 0;
+  // Full screen has no window edge to stop the pointer: keep it on the virtual screen,
+  // moving the real pointer with each correction.
+  const auto clamp = [this](int& v, int last) {
+    if (v >= 0 && v <= last) return;
+    v = v < 0 ? 0 : last;
     MoveVirtualMouse(static_cast<float>(x), static_cast<float>(y));
-  }
-  if (x > LAST_X) {
-    x = LAST_X;
-    MoveVirtualMouse(static_cast<float>(x), static_cast<float>(y));
-  }
-  if (y < 0) {
-    y = 0;
-    MoveVirtualMouse(static_cast<float>(x), static_cast<float>(y));
-  }
-  if (y > LAST_Y) {
-    y = LAST_Y;
-    MoveVirtualMouse(static_cast<float>(x), static_cast<float>(y));
-  }
+  };
+  clamp(x, LAST_X);
+  clamp(y, LAST_Y);
 }
 
 void TMouse::draw() {
