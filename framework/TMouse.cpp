@@ -107,11 +107,11 @@ void TMouse::draw() {
 void TMouse::show() { _v = 1; }
 void TMouse::hide() { _v = 0; }
 
-int TMouse::inRect(int ax, int ay, int w, int h) {
+int TMouse::inRect(int ax, int ay, int w, int h) const {
   return (ax <= x && x <= ax + w && ay <= y && y <= ay + h) ? 1 : 0;
 }
 
-int TMouse::inDim(const TDim& d) {
+int TMouse::inDim(const TDim& d) const {
   const float fx = static_cast<float>(x), fy = static_cast<float>(y);
   return (d.x <= fx && fx <= d.x + d.w && d.y <= fy && fy <= d.y + d.h) ? 1 : 0;
 }

@@ -37,8 +37,8 @@ class TMouse {
   virtual void show();
   virtual void hide();
   // Both edges inside.
-  virtual int inRect(int ax, int ay, int w, int h);
-  virtual int inDim(const TDim& d);
+  virtual int inRect(int ax, int ay, int w, int h) const;
+  virtual int inDim(const TDim& d) const;
   // Adds a cursor and makes it current at once. From a file, frames > 1 loads the file
   // as a strip of that many equal cells, animated at timeDelta ms a frame.
   virtual void loadCursor(const std::string& id, const std::string& path, int hx, int hy,
