@@ -75,12 +75,39 @@ namespace {
 
 void readWindowSize() {
   int w = 0, h = 0;
+  SDL_Texture* target = state.renderer ? SDL_GetRenderTarget(state.renderer) : nullptr;
+  if (target) SDL_SetRenderTarget(state.renderer, nullptr);
   if (state.renderer && SDL_GetRendererOutputSize(state.renderer, &w, &h) == 0 && w > 0 && h > 0) {
     state.windowW = w;
     state.windowH = h;
   } else if (state.window) {
     SDL_GetWindowSize(state.window, &state.windowW, &state.windowH);
   }
+  if (target) SDL_SetRenderTarget(state.renderer, target);
+}
+
+// (Re)creates the frame texture at the window's size, black, and draws into it.
+void makeFrameTarget() {
+  if (state.frame) {
+    SDL_SetRenderTarget(state.renderer, nullptr);
+    SDL_DestroyTexture(state.frame);
+    state.frame = nullptr;
+  }
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(state.renderer, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
+    return;
+  state.frame = SDL_CreateTexture(state.renderer, SDL_PIXELFORMAT_ARGB8888,
+                                  SDL_TEXTUREACCESS_TARGET, state.windowW, state.windowH);
+  if (!state.frame) return;
+  SDL_SetTextureBlendMode(state.frame, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(state.frame, SDL_ScaleModeNearest);
+  if (SDL_SetRenderTarget(state.renderer, state.frame) != 0) {
+    SDL_DestroyTexture(state.frame);
+    state.frame = nullptr;
+    return;
+  }
+  SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
+  SDL_RenderClear(state.renderer);
 }
 
 }  // namespace
@@ -106,6 +133,7 @@ bool OpenGraphics(int width, int height, bool fullScreen, int refreshHz) {
   state.refreshHz = refreshHz > 0 ? refreshHz : 60;
   state.suspended = false;
   readWindowSize();
+  makeFrameTarget();
   state.virtualW = static_cast<float>(state.windowW);
   state.virtualH = static_cast<float>(state.windowH);
   state.viewX = state.viewY = 0;
@@ -120,8 +148,9 @@ bool OpenGraphics(int width, int height, bool fullScreen, int refreshHz) {
 }
 
 void CloseGraphics() {
-  if (state.renderer) SDL_DestroyRenderer(state.renderer);
+  if (state.renderer) SDL_DestroyRenderer(state.renderer);  // frees every texture too
   if (state.window) SDL_DestroyWindow(state.window);
+  state.frame = nullptr;
   state.renderer = nullptr;
   state.window = nullptr;
   ++state.generation;
@@ -205,7 +234,15 @@ void Cls() {
 void Flip() {
   if (state.renderer) {
     TestHost::beforePresent();
-    SDL_RenderPresent(state.renderer);
+    if (state.frame) {
+      SDL_SetRenderTarget(state.renderer, nullptr);
+      SDL_RenderCopy(state.renderer, state.frame, nullptr, nullptr);
+      SDL_RenderPresent(state.renderer);
+      SDL_SetRenderTarget(state.renderer, state.frame);
+      gfx::ApplyClip();
+    } else {
+      SDL_RenderPresent(state.renderer);
+    }
     if (!VirtualClockOn()) {
       // Sleep away what is left of this frame's share of the refresh period.
       uint64_t frequency = SDL_GetPerformanceFrequency();
@@ -280,7 +317,13 @@ void handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_MINIMIZED: state.suspended = true; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: state.suspended = false; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: readWindowSize(); gfx::ApplyClip(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: {
+          int oldW = state.windowW, oldH = state.windowH;
+          readWindowSize();
+          if (state.renderer && (oldW != state.windowW || oldH != state.windowH)) makeFrameTarget();
+          gfx::ApplyClip();
+          break;
+        }
         default: break;
       }
       break;

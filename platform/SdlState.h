@@ -15,6 +15,10 @@ namespace gfx {
 struct State {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
+  // The frame is drawn into this texture and copied to the window at each flip, so the
+  // back buffer keeps the last frame after a flip and can be read back at any time.
+  // Null when the renderer cannot draw into textures; then drawing goes to the window.
+  SDL_Texture* frame = nullptr;
   // Bumped whenever a renderer goes away; a texture made for an older renderer is stale.
   int generation = 1;
   bool videoUp = false;

@@ -293,6 +293,17 @@ TEST_F(Drawing, fractionalOriginAndViewportInTheScaledSpace) {
   EXPECT_EQ(MouseY(), 256);
 }
 
+// The suspend screen grabs the frame after it was flipped.
+TEST_F(Drawing, backBufferKeepsTheFrameAfterAFlip) {
+  open(20, 20);
+  SetColor(0, 255, 0);
+  DrawRect(5, 5, 5, 5);
+  Flip();
+  auto f = GrabBackBuffer();
+  EXPECT_EQ(rgb(*f, 6, 6), GREEN);
+  EXPECT_EQ(rgb(*f, 4, 4), BLACK);
+}
+
 TEST_F(Drawing, imagesAndFontsSurviveReopening) {
   ImagePtr square = LoadImageFromPixmap(quadrants(), 0);
   FontPtr font = LoadImageFont("", 16);
