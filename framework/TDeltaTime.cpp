@@ -1,6 +1,7 @@
 #include "framework/TDeltaTime.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/Clock.h"
 #include "platform/Display.h"
@@ -36,7 +37,7 @@ void TDeltaTime::Destroy() {
 // the screens' settling step absorbs it.
 void TDeltaTime::Update() {
   CurrTime = MilliSecs();
-  ElapsedTime = static_cast<int>(CurrTime - OldTime);
+  ElapsedTime = static_cast<int>(std::min<int64_t>(CurrTime - OldTime, std::numeric_limits<int>::max()));
   OldTime = CurrTime;
   if (CheckTime < CurrTime) {
     CheckTime = CurrTime + 1000;

@@ -83,6 +83,17 @@ TEST_F(FrameTiming, timersJoinAndLeaveTheListOfTimers) {
   EXPECT_FLOAT_EQ(timer->dDelta, 40.0f);
 }
 
+TEST_F(FrameTiming, timerKeepsWorkingPastTheThirtyTwoBitMillisecondRange) {
+  auto timer = TDeltaTime::Create(60);
+  AdvanceVirtualClock(3.0e9);  // about 35 days of running
+  timer->Update();
+  AdvanceVirtualClock(50);
+  timer->Update();
+  EXPECT_EQ(timer->ElapsedTime, 50);
+  EXPECT_FLOAT_EQ(timer->CurrDelta(), 3.0f);
+  timer->Destroy();
+}
+
 TEST_F(FrameTiming, milliSecsFHoldsLargeClockValuesExactly) {
   AdvanceVirtualClock(20000000.0);  // past the whole numbers a 32-bit real holds
   EXPECT_EQ(MilliSecsF(), static_cast<double>(MilliSecs()));

@@ -62,6 +62,12 @@ TEST(TTxtFile, missingFileIsReportedAndGivesAnEmptyTable) {
             "Napotkano problem : Nie znaleziono pliku : no/" + languageCode + "/such.txt\n");
   EXPECT_EQ(file->lines(), 0);
   EXPECT_EQ(GetTxtLine(file, 1), "(BEYOND TEXT ARRAY LENGTH!)");
+
+  testing::internal::CaptureStdout();
+  LoadTxtFile("bare.txt");
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Napotkano problem : Nie znaleziono pliku : " + languageCode + "/bare.txt\n")
+      << "a bare name looks in a relative language folder, not at the root";
 }
 
 }  // namespace
