@@ -11,11 +11,14 @@ class TImageFont {
 };
 using FontPtr = std::shared_ptr<TImageFont>;
 
-// Null when the file cannot be loaded. An empty path gives the built-in font.
+// Null when the file cannot be loaded. An empty path gives the built-in font (DejaVu
+// Sans). Characters 32 to 255 of Latin-1 are rasterised; smooth means anti-aliased.
 FontPtr LoadImageFont(const std::string& path, int pixelSize, bool smooth = true);
 void SetImageFont(const FontPtr& font);  // null selects the built-in font
 FontPtr GetImageFont();
-// Measured with the current font at scale 1.
+// Measured with the current font at scale 1. The width is the sum of the characters'
+// advances; the height is the font's line height (ascender minus descender), the same
+// for every string, so layouts measured on "A" and on any text agree.
 int TextWidth(const std::string& text);
 int TextHeight(const std::string& text);
 // Text is Latin-1 bytes (as the game's text files are read); drawn with its top-left at (x, y).
