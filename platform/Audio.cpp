@@ -78,30 +78,7 @@ class DeviceLock {
 };
 
 void mix(void*, Uint8* stream, int len) {
-  const size_t frames = static_cast<size_t>(len) / (sizeof(int16_t) * MIX_CHANNELS);
-  static std::vector<int32_t> acc;  // only the audio thread touches it
-  acc.assign(frames * MIX_CHANNELS, 0);
-  for (auto& [id, ch] : state().channels) {
-    if (ch.paused || ch.finished || !ch.sound || ch.sound->frames() == 0) continue;
-    const std::vector<int16_t>& pcm = ch.sound->pcm;
-    const size_t total = ch.sound->frames();
-    const int32_t gain = static_cast<int32_t>(std::lround(std::clamp(ch.volume, 0.0f, 1.0f) * 256));
-    for (size_t i = 0; i < frames; ++i) {
-      if (ch.frame >= total) {
-        if (!ch.sound->looping()) {
-          ch.finished = true;
-          break;
-        }
-        ch.frame = 0;
-      }
-      acc[i * 2] += pcm[ch.frame * 2] * gain;
-      acc[i * 2 + 1] += pcm[ch.frame * 2 + 1] * gain;
-      ++ch.frame;
-    }
-    if (!ch.sound->looping() && ch.frame >= total) ch.finished = true;
-  }
-  int16_t* out = reinterpret_cast<int16_t*>(stream);
-  for (size_t i = 0; i < acc.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(acc[i] / 256, -32768, 32767));
+  MixAudio(reinterpret_cast<int16_t*>(stream), len / static_cast<int>(sizeof(int16_t) * MIX_CHANNELS));
 }
 
 void closeDevice() {
@@ -195,6 +172,33 @@ void updateSilent(ChannelState& c) {
 }
 
 }  // namespace
+
+void MixAudio(int16_t* out, int frameCount) {
+  if (frameCount <= 0) return;
+  const size_t frames = static_cast<size_t>(frameCount);
+  static std::vector<int32_t> acc;  // only the audio thread touches it (or a test, without one)
+  acc.assign(frames * MIX_CHANNELS, 0);
+  for (auto& [id, ch] : state().channels) {
+    if (ch.paused || ch.finished || !ch.sound || ch.sound->frames() == 0) continue;
+    const std::vector<int16_t>& pcm = ch.sound->pcm;
+    const size_t total = ch.sound->frames();
+    const int32_t gain = static_cast<int32_t>(std::lround(std::clamp(ch.volume, 0.0f, 1.0f) * 256));
+    for (size_t i = 0; i < frames; ++i) {
+      if (ch.frame >= total) {
+        if (!ch.sound->looping()) {
+          ch.finished = true;
+          break;
+        }
+        ch.frame = 0;
+      }
+      acc[i * 2] += pcm[ch.frame * 2] * gain;
+      acc[i * 2 + 1] += pcm[ch.frame * 2 + 1] * gain;
+      ++ch.frame;
+    }
+    if (!ch.sound->looping() && ch.frame >= total) ch.finished = true;
+  }
+  for (size_t i = 0; i < acc.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(acc[i] / 256, -32768, 32767));
+}
 
 SoundPtr LoadSound(const std::string& path, bool loop) {
   std::string bytes;

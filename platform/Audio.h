@@ -2,6 +2,7 @@
 // Sound: Ogg Vorbis files decoded with vorbisfile to 16-bit PCM, played on channels.
 // Without an audio device everything works silently and channel state is still kept,
 // a playing channel finishing after its sound's length on the clock.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,3 +28,8 @@ void StopChannel(Channel ch);
 bool ChannelPlaying(Channel ch);  // started, not paused, not finished
 bool ChannelPaused(Channel ch);
 bool AudioDeviceOpen();
+
+// The mixer's step: fills `frames` stereo 16-bit frames at 44100 Hz with every playing
+// channel at its volume and moves them on. SDL's audio thread calls it; tests call it
+// directly to hear what a device would.
+void MixAudio(int16_t* out, int frames);

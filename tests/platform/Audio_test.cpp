@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <vorbis/vorbisenc.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -168,4 +170,50 @@ TEST_F(AudioTest, stoppedChannelIsFreedAndItsNumberNotReused) {
   EXPECT_TRUE(ChannelPaused(b));
   EXPECT_FALSE(ChannelPlaying(0));
   StopChannel(b);
+}
+
+TEST_F(AudioTest, mixerPlaysChannelsAtTheirVolumesAndLoops) {
+  constexpr int N = 1000;
+  auto mixed = [](int frames) {
+    std::vector<int16_t> out(static_cast<size_t>(frames) * 2, 1);
+    MixAudio(out.data(), frames);
+    return out;
+  };
+  SoundPtr once = beep(), loop = beep(true);
+  EXPECT_EQ(mixed(N), std::vector<int16_t>(N * 2, 0));  // nothing playing: silence
+
+  Channel full = PlaySound(once);
+  Channel paused = CueSound(once);
+  const auto loud = mixed(N);
+  StopChannel(full);
+  Channel a = PlaySound(once), b = PlaySound(once);
+  const auto twice = mixed(N);
+  StopChannel(a);
+  StopChannel(b);
+  Channel half = PlaySound(once);
+  SetChannelVolume(half, 0.5f);
+  const auto soft = mixed(N);
+  StopChannel(half);
+  StopChannel(paused);
+  int peak = 0;
+  for (int i = 0; i < N * 2; ++i) {
+    peak = std::max(peak, std::abs(static_cast<int>(loud[i])));
+    EXPECT_EQ(twice[i], std::clamp(2 * loud[i], -32768, 32767));
+    EXPECT_NEAR(soft[i], loud[i] / 2.0, 1.0);
+    if (i % 2) {
+      EXPECT_EQ(loud[i], loud[i - 1]);  // a mono sound on both sides
+    }
+  }
+  EXPECT_GT(peak, 4000);
+
+  // 500 ms at 22050 Hz become 22050 frames at the mixing rate.
+  Channel one = PlaySound(once);
+  Channel looped = PlaySound(loop);
+  mixed(22049);
+  EXPECT_TRUE(ChannelPlaying(one));
+  mixed(1);
+  EXPECT_FALSE(ChannelPlaying(one));
+  EXPECT_TRUE(ChannelPlaying(looped));
+  EXPECT_EQ(mixed(N), loud);  // the loop starts over, now alone
+  StopChannel(looped);
 }
