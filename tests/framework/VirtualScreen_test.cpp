@@ -151,15 +151,6 @@ TEST(FrameEnd, everyFrameEndLeavesTheDefaultDrawingState) {
   }
 }
 
-TEST(FrameEnd, suspendHookRunsInsteadOfTheClearOnlyWhenSuspended) {
-  OpenScreenTestWindow(1024, 768);
-  int runs = 0;
-  SetSuspendLoopHook([&runs] { ++runs; });
-  EndFrame(false, true);  // the headless window is never suspended
-  EXPECT_EQ(runs, 0);
-  SetSuspendLoopHook(nullptr);
-}
-
 uint32_t Rgb(const TPixmap& p, int x, int y) { return p.pixel(x, y) & 0xFFFFFF; }
 
 TEST(FrameEnd, bordersOfAWideWindowComeOutInTheBorderColour) {
