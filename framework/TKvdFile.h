@@ -72,7 +72,8 @@ class TKvdFile {
   // the file cannot be written.
   bool save(const std::string& path) const;
 
-  // Values by path and index; a missing group or key gives "" and 0.
+  // Values by path and index; a missing group or key gives "" and 0. The text of a
+  // number value keeps the blank read before it (" 1.5"): read numbers with getFloat.
   std::string getString(const std::string& path, int index = 0) const;
   // Decimal reading of the value (leading blanks skipped, longest numeric prefix, 0 if
   // none). With dump, the entry's group is printed first.
@@ -97,7 +98,7 @@ class TKvdFile {
   // Characters of code 32 or below removed at both ends, every "*" turned into "0".
   static std::string myTrim(const std::string& text);
 
-  // Reader steps, public for the editor and tests.
+  // The reader's steps: brace count (reports a mismatch), group bodies, entry lines.
   bool checkGroups(const std::string& text) const;
   TKvdGroupPtr readAll(const std::string& text, const std::string& name) const;
   TKvdEntryPtr readEntry(const std::string& line) const;
