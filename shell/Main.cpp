@@ -113,6 +113,7 @@ void InitProgram() {
 void InitResources() {
   options->loadOptions();
   options->openScreen();
+  SetWindowTitle(windowTitle);  // the window exists only now
   for (const CursorFile& c : CURSORS) mouse->loadCursor(c.id, dataRoot + c.path, 1, 1, 1, 0);
   mouse->setCursor("paw");
   mainFont = GetFont(dataRoot + "gfx/fonts/Orvel.ttf", 72);

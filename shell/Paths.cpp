@@ -31,10 +31,14 @@ std::string GetSpecialFolderPath(int folder) {
 
 void SetupSaveFolders() {
   saveRoot = GetSpecialFolderPath(COMMON_APPDATA) + "/" + productFolderName;
-  // One level each, as the save root's parent is the system's own data folder. The
-  // folders keep the user's permissions: saves are nobody else's business.
-  for (const std::string& folder : {saveRoot, saveRoot + "/Data", saveRoot + "/Profiles"})
-    if (FileType(folder) == PathType::None) CreateFolder(folder);
+  // The user's data folder itself may not exist yet on a fresh account, so the save
+  // root is made with every missing level. The folders keep the user's permissions:
+  // saves are nobody else's business.
+  if (FileType(saveRoot) == PathType::None && !CreateFolders(saveRoot))
+    std::printf("Cannot create the save folder : %s\n", saveRoot.c_str());
+  for (const std::string& folder : {saveRoot + "/Data", saveRoot + "/Profiles"})
+    if (FileType(folder) == PathType::None && !CreateFolder(folder))
+      std::printf("Cannot create the save folder : %s\n", folder.c_str());
   std::replace(saveRoot.begin(), saveRoot.end(), '\\', '/');
 }
 

@@ -37,12 +37,15 @@ std::string TStandInScreen::runLoop() {
 void TStandInScreen::update() {
   UpdateCommon(0);
   _updateFade();
-  if (fade != 0 || dFade != 0) return;
+  // Asked every frame, so a key pressed during a fade is spent, not kept for later.
   TMouse* m = GetMouse();
-  if (KeyHit(Key::ENTER) || (m && m->leftPressed)) {
+  const bool enter = KeyHit(Key::ENTER) > 0 || (m && m->leftPressed);
+  const bool escape = KeyHit(Key::ESCAPE) > 0;
+  if (fade != 0 || dFade != 0) return;
+  if (enter) {
     wynik = enterResult;
     dFade = 1;
-  } else if (KeyHit(Key::ESCAPE)) {
+  } else if (escape) {
     wynik = escapeResult;
     dFade = 1;
   }
