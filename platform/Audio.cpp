@@ -21,18 +21,30 @@ namespace {
 constexpr int MIX_RATE = 44100;
 constexpr int MIX_CHANNELS = 2;
 
-// A decoded sound: interleaved stereo 16-bit samples at the mixing rate.
+bool decodeOgg(const std::string& bytes, std::vector<int16_t>* pcm, double& ms);
+
+// A sound as interleaved stereo 16-bit samples at the mixing rate. Without a device
+// nothing is mixed, so the sound keeps its Ogg bytes and decodes only if asked (tests
+// that mix by hand); loading a game's music headless then costs next to nothing.
 class TOggSound : public TSound {
  public:
-  TOggSound(std::vector<int16_t> samples, bool loop, double ms)
-      : pcm(std::move(samples)), loops(loop), length(ms) {}
+  TOggSound(std::string oggBytes, std::vector<int16_t> pcm, bool loop, double ms)
+      : ogg(std::move(oggBytes)), samples(std::move(pcm)), loops(loop), length(ms) {}
   bool looping() const override { return loops; }
   double lengthMs() const override { return length; }
-  size_t frames() const { return pcm.size() / MIX_CHANNELS; }
-
-  const std::vector<int16_t> pcm;
+  const std::vector<int16_t>& pcm() const {
+    if (!ogg.empty()) {
+      double ms = 0;
+      if (!decodeOgg(ogg, &samples, ms)) samples.clear();
+      ogg.clear();
+    }
+    return samples;
+  }
+  size_t frames() const { return pcm().size() / MIX_CHANNELS; }
 
  private:
+  mutable std::string ogg;  // not decoded yet while not empty
+  mutable std::vector<int16_t> samples;
   bool loops;
   double length;
 };
@@ -160,6 +172,54 @@ std::vector<int16_t> resample(const std::vector<int16_t>& in, long rate) {
   return out;
 }
 
+// Decodes a whole Ogg Vorbis stream into `pcm` (stereo at the mixing rate) and gives
+// its length; with no `pcm` it only checks the stream and reads the length.
+bool decodeOgg(const std::string& bytes, std::vector<int16_t>* pcm, double& ms) {
+  MemoryFile file{&bytes};
+  OggVorbis_File vf;
+  ov_callbacks callbacks{memRead, memSeek, nullptr, memTell};
+  if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) return false;
+  const vorbis_info* info = ov_info(&vf, -1);
+  const long rate = info ? info->rate : 0;
+  if (rate <= 0) {
+    ov_clear(&vf);
+    return false;
+  }
+  if (!pcm) {
+    const ogg_int64_t frames = ov_pcm_total(&vf, -1);
+    ov_clear(&vf);
+    ms = static_cast<double>(frames) * 1000.0 / static_cast<double>(rate);
+    return frames >= 0;
+  }
+  std::vector<int16_t> stereo;
+  std::vector<int16_t> buf(4096 * 8);
+  const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+  bool ok = true;
+  for (;;) {
+    int link = 0;
+    long n = ov_read(&vf, reinterpret_cast<char*>(buf.data()), static_cast<int>(buf.size() * sizeof(int16_t)),
+                     bigEndian, 2, 1, &link);
+    if (n == OV_HOLE) continue;  // a gap in the data: go on after it
+    if (n < 0) {
+      ok = false;
+      break;
+    }
+    if (n == 0) break;
+    const vorbis_info* li = ov_info(&vf, link);
+    const size_t channels = li && li->channels > 0 ? static_cast<size_t>(li->channels) : 1;
+    const size_t samples = static_cast<size_t>(n) / sizeof(int16_t);
+    for (size_t f = 0; f + channels <= samples; f += channels) {
+      stereo.push_back(buf[f]);
+      stereo.push_back(channels > 1 ? buf[f + 1] : buf[f]);
+    }
+  }
+  ov_clear(&vf);
+  if (!ok) return false;
+  ms = static_cast<double>(stereo.size() / 2) * 1000.0 / static_cast<double>(rate);
+  *pcm = resample(stereo, rate);
+  return true;
+}
+
 ChannelState* find(Channel ch) {
   auto it = state().channels.find(ch);
   return it == state().channels.end() ? nullptr : &it->second;
@@ -180,7 +240,7 @@ void MixAudio(int16_t* out, int frameCount) {
   acc.assign(frames * MIX_CHANNELS, 0);
   for (auto& [id, ch] : state().channels) {
     if (ch.paused || ch.finished || !ch.sound || ch.sound->frames() == 0) continue;
-    const std::vector<int16_t>& pcm = ch.sound->pcm;
+    const std::vector<int16_t>& pcm = ch.sound->pcm();
     const size_t total = ch.sound->frames();
     const int32_t gain = static_cast<int32_t>(std::lround(std::clamp(ch.volume, 0.0f, 1.0f) * 256));
     for (size_t i = 0; i < frames; ++i) {
@@ -203,43 +263,12 @@ void MixAudio(int16_t* out, int frameCount) {
 SoundPtr LoadSound(const std::string& path, bool loop) {
   std::string bytes;
   if (!LoadFileBytes(path, bytes)) return nullptr;
-  MemoryFile file{&bytes};
-  OggVorbis_File vf;
-  ov_callbacks callbacks{memRead, memSeek, nullptr, memTell};
-  if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) return nullptr;
-  const vorbis_info* info = ov_info(&vf, -1);
-  if (!info || info->rate <= 0) {
-    ov_clear(&vf);
-    return nullptr;
-  }
-  const long rate = info->rate;
-  std::vector<int16_t> stereo;
-  std::vector<int16_t> buf(4096 * 8);
-  const int bigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
-  bool ok = true;
-  for (;;) {
-    int link = 0;
-    long n = ov_read(&vf, reinterpret_cast<char*>(buf.data()), static_cast<int>(buf.size() * sizeof(int16_t)),
-                     bigEndian, 2, 1, &link);
-    if (n == OV_HOLE) continue;  // a gap in the data: go on after it
-    if (n < 0) {
-      ok = false;
-      break;
-    }
-    if (n == 0) break;
-    const vorbis_info* li = ov_info(&vf, link);
-    const int channels = li ? li->channels : 1;
-    const size_t samples = static_cast<size_t>(n) / sizeof(int16_t);
-    for (size_t f = 0; f + static_cast<size_t>(channels) <= samples; f += static_cast<size_t>(channels)) {
-      stereo.push_back(buf[f]);
-      stereo.push_back(channels > 1 ? buf[f + 1] : buf[f]);
-    }
-  }
-  ov_clear(&vf);
-  if (!ok) return nullptr;
-  const double ms = static_cast<double>(stereo.size() / 2) * 1000.0 / static_cast<double>(rate);
   ensureAudio();
-  return std::make_shared<TOggSound>(resample(stereo, rate), loop, ms);
+  double ms = 0;
+  std::vector<int16_t> pcm;
+  const bool mixed = state().device != 0;
+  if (!decodeOgg(bytes, mixed ? &pcm : nullptr, ms)) return nullptr;
+  return std::make_shared<TOggSound>(mixed ? std::string() : std::move(bytes), std::move(pcm), loop, ms);
 }
 
 Channel CueSound(const SoundPtr& sound) {
