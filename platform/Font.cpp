@@ -13,7 +13,7 @@ namespace {
 
 constexpr const char* BUILT_IN_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int BUILT_IN_SIZE = 14;
-constexpr int FIRST = 32, LAST = 255;
+constexpr int FIRST = 32, LAST = 383;  // Latin-1 and Latin Extended-A (Polish letters)
 constexpr int ATLAS_WIDTH = 512;
 
 struct Glyph {
@@ -31,7 +31,8 @@ class TFreeTypeFont : public TImageFont {
   int pixelSize = 0;
   int lineHeight = 0;
   bool smooth = true;
-  std::array<Glyph, 256> glyphs{};
+  std::array<Glyph, LAST + 1> glyphs{};
+  const Glyph& glyph(uint32_t code) const { return glyphs[code <= LAST ? code : '?']; }
   std::shared_ptr<gfx::TTextureImage> atlas;
 };
 
@@ -123,6 +124,28 @@ std::shared_ptr<TFreeTypeFont> rasterise(const std::string& path, int pixelSize,
   return font;
 }
 
+// Game text is UTF-8; a byte that does not start a valid sequence is taken as its
+// Latin-1 character, so older Latin-1 strings still draw.
+uint32_t nextCodePoint(const std::string& text, size_t& pos) {
+  auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
+  unsigned char c = byte(pos);
+  int extra = c >= 0xf0 && c < 0xf5 ? 3 : c >= 0xe0 && c < 0xf0 ? 2 : c >= 0xc2 && c < 0xe0 ? 1 : 0;
+  uint32_t code = c & (0x3f >> extra);
+  for (int i = 1; i <= extra; ++i) {
+    if (pos + i >= text.size() || (byte(pos + i) & 0xc0) != 0x80) extra = 0;
+    if (extra == 0) break;
+    code = (code << 6) | (byte(pos + i) & 0x3f);
+  }
+  if (extra == 0) code = c;
+  pos += extra + 1;
+  return code;
+}
+
+template <typename Fn>
+void forEachCodePoint(const std::string& text, Fn fn) {
+  for (size_t pos = 0; pos < text.size();) fn(nextCodePoint(text, pos));
+}
+
 FontPtr& current() {
   static FontPtr font;
   return font;
@@ -153,7 +176,7 @@ int TextWidth(const std::string& text) {
   const TFreeTypeFont* font = active();
   if (!font) return 0;
   int width = 0;
-  for (unsigned char c : text) width += font->glyphs[c].advance;
+  forEachCodePoint(text, [&](uint32_t c) { width += font->glyph(c).advance; });
   return width;
 }
 
@@ -170,12 +193,12 @@ void DrawText(const std::string& text, float x, float y) {
   if (!texture) return;
   float ax = x + gfx::state.originX, ay = y + gfx::state.originY;
   int pen = 0;
-  for (unsigned char c : text) {
-    const Glyph& g = font->glyphs[c];
+  forEachCodePoint(text, [&](uint32_t c) {
+    const Glyph& g = font->glyph(c);
     if (g.cell.w > 0)
       gfx::DrawTexturedQuad(texture, g.cell, ax, ay, static_cast<float>(pen + g.left),
                             static_cast<float>(g.top), static_cast<float>(g.cell.w),
                             static_cast<float>(g.cell.h), font->smooth);
     pen += g.advance;
-  }
+  });
 }

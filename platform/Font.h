@@ -21,5 +21,6 @@ FontPtr GetImageFont();
 // for every string, so layouts measured on "A" and on any text agree.
 int TextWidth(const std::string& text);
 int TextHeight(const std::string& text);
-// Text is Latin-1 bytes (as the game's text files are read); drawn with its top-left at (x, y).
+// Text is UTF-8 (a byte outside a valid sequence counts as its Latin-1 character);
+// drawn with its top-left at (x, y).
 void DrawText(const std::string& text, float x, float y);
