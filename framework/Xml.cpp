@@ -281,8 +281,10 @@ int xmlDocument::xmlErrorPosition(int i) const {
 std::string xmlDocument::xmlError(int i) const { return i >= 1 && i <= xmlErrorCount() ? errors[i - 1].message : ""; }
 
 void xmlDocument::_error(const std::string& message, long position) {
+  // Past the limit the document has failed already; more lines would only be noise.
+  if (xmlErrorCount() >= MAX_ERRORS) return;
   std::cerr << "Error at char #" << position << ":  " << message << std::endl;
-  if (xmlErrorCount() < MAX_ERRORS) errors.push_back({message, position});
+  errors.push_back({message, position});
 }
 
 namespace {

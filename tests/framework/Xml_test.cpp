@@ -1,0 +1,185 @@
+// The XML reader and writer: entities, tree order, foreign files, faults.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "framework/Xml.h"
+
+namespace {
+
+std::string Scratch(const std::string& name) {
+  auto dir = std::filesystem::path(testing::TempDir()) / "framework_gui_xml";
+  std::filesystem::create_directories(dir);
+  return (dir / name).string();
+}
+
+TEST(XmlText, escapesInStandardFormsAndReadsTheOlderOnes) {
+  EXPECT_EQ(XmlEscape("a<b & \"c\" 'd' >\t\xC3\xA9"), "a&lt;b &amp; &quot;c&quot; &apos;d&apos; &gt;&#x09;&#xE9;");
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"a&lt;b", "a<b"},   {"a&ltb", "a<b"},       {"&amp;&amp", "&&"},     {"&#x41;&#65;", "AA"},
+      {"&#41", "A"},       {"&#x20AC;", "\xE2\x82\xAC"}, {"x & y", "x  y"},  {"&unknown;", "unknown;"},
+      {"&quot&apos;&gt", "\"'>"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(XmlUnescape(c.in), c.out) << c.in;
+}
+
+TEST(XmlDocument, childrenAddedLaterAreWrittenUnderTheirOwnParent) {
+  xmlDocument doc;
+  auto root = doc.RootNode();
+  auto a = root->AddChild("A");
+  auto b = root->AddChild("B");
+  a->AddChild("A1")->DataSet("one");
+  b->AddChild("B1");
+  a->AttributeValueSet("k", "v<1>");
+  EXPECT_EQ(doc.toText(),
+            "<?xml version=\"1.0\"?>\r\n"
+            "<root>\r\n"
+            "  <A k=\"v&lt;1&gt;\">\r\n"
+            "    <A1>one</A1>\r\n"
+            "  </A>\r\n"
+            "  <B>\r\n"
+            "    <B1 />\r\n"
+            "  </B>\r\n"
+            "</root>\r\n");
+}
+
+TEST(XmlDocument, freeingAChildKeepsSiblingIndicesTrue) {
+  xmlDocument doc;
+  auto root = doc.RootNode();
+  for (const char* n : {"a", "b", "c", "d"}) root->AddChild(n);
+  root->GetChild(2)->Free();
+  ASSERT_EQ(root->GetChildCount(), 3);
+  for (int i = 1; i <= 3; ++i) EXPECT_EQ(root->GetChild(i)->GetChildIndex(), i);
+  EXPECT_EQ(root->GetChild(1)->GetNextSibling()->NameGet(), "c");
+  EXPECT_EQ(root->GetChild(3)->GetPrevSibling()->NameGet(), "c");
+  EXPECT_FALSE(root->GetChild(9));
+  EXPECT_FALSE(doc.FindNode("B"));
+  EXPECT_EQ(doc.nodeList.size(), 4u);
+}
+
+TEST(XmlDocument, roundTripKeepsTreeAttributesAndText) {
+  xmlDocument doc;
+  auto root = doc.RootNode();
+  root->NameSet("level");
+  auto tile = root->AddChild("tile");
+  tile->AttributeValueSetI("x", 3);
+  tile->AttributeValueSetF("scale", 0.5);
+  tile->AttributeValueSet("name", "caf\xC3\xA9 & \"bar\"");
+  tile->DataSet("a<b");
+  root->AddChild("empty");
+  root->AttributeValueSet("tab", "1\t2");
+  const std::string path = Scratch("round.xml");
+  ASSERT_TRUE(doc.Save(path));
+
+  xmlDocument back;
+  auto r = back.Load(path);
+  ASSERT_TRUE(r) << back.xmlError(1);
+  EXPECT_EQ(r->NameGet(), "level");
+  EXPECT_EQ(r->AttributeValueGet("tab"), "1\t2");
+  auto t = r->FindChild("TILE");
+  ASSERT_TRUE(t);
+  EXPECT_EQ(t->AttributeValueGetI("x"), 3);
+  EXPECT_DOUBLE_EQ(t->AttributeValueGetF("scale"), 0.5);
+  EXPECT_EQ(t->AttributeValueGet("name"), "caf\xC3\xA9 & \"bar\"");
+  EXPECT_EQ(t->DataGet(), "a<b");
+  EXPECT_EQ(r->GetChild(2)->NameGet(), "empty");
+  EXPECT_FALSE(r->GetChild(2)->HasChildren());
+  EXPECT_EQ(back.toText(), doc.toText());
+}
+
+TEST(XmlDocument, writtenFilesPassXmllint) {
+  if (std::system("command -v xmllint > /dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
+  xmlDocument doc;
+  auto root = doc.RootNode();
+  auto n = root->AddChild("n");
+  n->AttributeValueSet("q", "\"'<>&\xC5\x81\xC3\xB3" "d\xC5\xBA");
+  n->DataSet("text & more <here>");
+  root->AddChild("m")->AddChild("deep");
+  const std::string path = Scratch("lint.xml");
+  ASSERT_TRUE(doc.Save(path));
+  EXPECT_EQ(std::system(("xmllint --noout '" + path + "' 2>&1").c_str()), 0);
+}
+
+TEST(XmlDocument, readsAFileAnotherToolWrote) {
+  const std::string path = "/etc/fonts/fonts.conf";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << "no fontconfig file on this machine";
+  xmlDocument doc;
+  auto root = doc.Load(path);
+  ASSERT_TRUE(root) << doc.xmlError(1) << " at " << doc.xmlErrorPosition(1);
+  EXPECT_EQ(root->NameGet(), "fontconfig");
+  auto dir = root->FindChild("dir");
+  ASSERT_TRUE(dir);
+  EXPECT_FALSE(dir->DataGet().empty());
+  EXPECT_TRUE(root->FindChild("string", true));
+}
+
+TEST(XmlDocument, textPiecesJoinAndSelfClosingTagsNest) {
+  xmlDocument doc;
+  auto root = doc.loadFromText(
+      "<?xml version=\"1.0\"?>\n<!-- note -->\n<r a=\"1\" b='two'>first <x/> second\n third<y k=\"v\" /><z /></r>");
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->DataGet(), "first second third");
+  EXPECT_EQ(root->AttributeValueGet("b"), "two");
+  ASSERT_EQ(root->GetChildCount(), 3);
+  EXPECT_EQ(root->GetChild(1)->NameGet(), "x");
+  EXPECT_EQ(root->GetChild(2)->AttributeValueGet("k"), "v");
+  EXPECT_EQ(root->GetChild(3)->NameGet(), "z");
+}
+
+TEST(XmlDocument, malformedInputIsReportedAndGivesNoRoot) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"<a><b></a>", "Unclosed tag (found </a>, expected </b>"},
+      {"</a>", "Unexpected closing tag (/a)"},
+      {"<a> x > y </a>", "Expecting opening bracket (<)"},
+      {"<a <b>", "Expecting closing bracket (>)"},
+      {"<a k\"v\"=1 />", "Expecting equals symbol"},
+      {"<!-- open", "Expecting correct comment closure (-->)"},
+      {"<?xml version=\"1.0\"><a/>", "Expecting correct header closure (?>)"},
+      {"<a><b>", "Unclosed tag (expected </b>)"},
+  };
+  for (const auto& c : cases) {
+    xmlDocument doc;
+    EXPECT_FALSE(doc.loadFromText(c.text)) << c.text;
+    ASSERT_GE(doc.xmlErrorCount(), 1) << c.text;
+    EXPECT_EQ(doc.xmlError(1), c.error) << c.text;
+    EXPECT_GT(doc.xmlErrorPosition(1), 0) << c.text;
+  }
+  xmlDocument missing;
+  EXPECT_FALSE(missing.Load(Scratch("none.xml")));
+  EXPECT_EQ(missing.xmlError(1), "Error opening XML file: File does not exist.");
+  EXPECT_EQ(missing.xmlErrorPosition(1), 0);
+  EXPECT_EQ(missing.xmlError(2), "");
+}
+
+TEST(XmlDocument, limitsAreCheckedNotOverrun) {
+  std::string many = "<a";
+  for (int i = 0; i < 100; ++i) many += " k" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+  many += " />";
+  xmlDocument attrs;
+  auto a = attrs.loadFromText(many);
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->AttributeCount(), 100);
+  EXPECT_EQ(a->AttributeValueGetI("k99"), 99);
+
+  std::string deep;
+  for (int i = 0; i < 2000; ++i) deep += "<d>";
+  xmlDocument nested;
+  EXPECT_FALSE(nested.loadFromText(deep));
+  EXPECT_EQ(nested.xmlErrorCount(), xmlDocument::MAX_ERRORS);
+
+  std::string noisy;
+  for (int i = 0; i < 200; ++i) noisy += ">";
+  xmlDocument errors;
+  EXPECT_FALSE(errors.loadFromText(noisy));
+  EXPECT_EQ(errors.xmlErrorCount(), xmlDocument::MAX_ERRORS);
+}
+
+}  // namespace
