@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <mutex>
 #include <unordered_map>
@@ -37,14 +38,22 @@ bool exists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0;
 }
 
-// Folder listings by folded name, kept until the folder's modification time changes,
-// so a miss costs one stat once the folder has been read.
+// Folder listings by folded name, kept while the folder's modification time stays
+// the same, so a miss costs one stat once the folder has been read. The file system
+// stamps times coarsely, so a folder changed just before it was read is read again.
 struct Listing {
-  struct timespec mtime {};
+  timespec mtime{};
+  timespec listedAt{};
   std::unordered_map<std::string, std::string> byFolded;  // folded -> real name
 };
 std::mutex listingMutex;
 std::unordered_map<std::string, Listing> listings;
+
+constexpr time_t SETTLED_SECONDS = 2;
+
+bool sameTime(const timespec& a, const timespec& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
 
 // The real name in `folder` of `name` matched without regard to case, or "".
 std::string findInFolder(const std::string& folder, const std::string& name) {
@@ -53,10 +62,11 @@ std::string findInFolder(const std::string& folder, const std::string& name) {
   if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return "";
   std::lock_guard<std::mutex> lock(listingMutex);
   Listing& listing = listings[dir];
-  if (listing.byFolded.empty() || listing.mtime.tv_sec != st.st_mtim.tv_sec ||
-      listing.mtime.tv_nsec != st.st_mtim.tv_nsec) {
+  const bool settled = listing.listedAt.tv_sec - listing.mtime.tv_sec > SETTLED_SECONDS;
+  if (!settled || !sameTime(listing.mtime, st.st_mtim)) {
     listing.byFolded.clear();
     listing.mtime = st.st_mtim;
+    ::clock_gettime(CLOCK_REALTIME, &listing.listedAt);
     if (DIR* d = ::opendir(dir.c_str())) {
       while (dirent* e = ::readdir(d)) {
         std::string real = e->d_name;

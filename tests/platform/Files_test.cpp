@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -59,10 +60,17 @@ TEST_F(FilesTest, resolvesEachComponentWithoutRegardToCase) {
 }
 
 TEST_F(FilesTest, fileCreatedAfterAMissIsFound) {
-  touch("data/a.dat");
-  EXPECT_EQ(FileType(root + "/DATA/B.dat"), PathType::None);
-  touch("data/b.DAT");
-  EXPECT_EQ(ResolvePath(root + "/DATA/B.dat"), root + "/data/b.DAT");
+  // A folder changed just now, and one unchanged for an hour (whose listing is kept).
+  touch("new/a.dat");
+  touch("old/a.dat");
+  const timespec hourAgo[2] = {{::time(nullptr) - 3600, 0}, {::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (root + "/old").c_str(), hourAgo, 0), 0);
+  for (const char* folder : {"new", "old"}) {
+    const std::string asked = root + "/" + folder + "/B.dat";
+    EXPECT_EQ(FileType(asked), PathType::None);
+    touch(std::string(folder) + "/b.DAT");
+    EXPECT_EQ(ResolvePath(asked), root + "/" + folder + "/b.DAT");
+  }
 }
 
 TEST_F(FilesTest, fileTypeOfNoneFileAndFolder) {
