@@ -108,6 +108,9 @@ TEST_F(FilesTest, saveReplacesWholeFileAndLeavesNoTemporary) {
   EXPECT_EQ(st.st_mode & 077, 0u);
   EXPECT_EQ(read("Data/fresh.dat"), "");
   EXPECT_EQ(tmp.entries("Data"), (std::vector<std::string>{"fresh.dat", "settings.dat"}));
+  EXPECT_FALSE(DeleteFile(root + "/Data"));  // folders are not deleted this way
+  EXPECT_TRUE(DeleteFile(root + "/data/FRESH.dat"));
+  EXPECT_EQ(tmp.entries("Data"), std::vector<std::string>{"settings.dat"});
 }
 
 TEST_F(FilesTest, failedSaveKeepsTheOldFileAndSaysWhy) {
