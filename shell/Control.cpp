@@ -127,7 +127,7 @@ std::string Control::RESTART_Level() {
 
 std::string Control::RESUME_Quest() {
   if (!NeedPlayer("resuming")) return std::string(FlowState::MAIN_MENU);
-  inGameStandIn->setLevel(Player().questLevel);
+  mainGame->setLevel(Player().questLevel);
   return Player().gameType.empty() ? std::string(FlowState::MAIN_GAME) : Player().gameType;
 }
 
@@ -143,7 +143,7 @@ std::string Control::NEW_Quest() {
 int Control::prepareQuestLevel() {
   TProfile& p = Player();
   const int r = p.QUEST_loadActLevel();
-  inGameStandIn->setLevel(p.questLevel);
+  mainGame->setLevel(p.questLevel);
   inGameStandIn->setStartData();
   return r;
 }

@@ -1,5 +1,6 @@
 #include "shell/Globals.h"
 
+std::unique_ptr<TMainGame> mainGameInstance;
 std::unique_ptr<TInGameStandIn> inGameStandIn;
 std::unique_ptr<TStory> story;
 std::unique_ptr<TMapa> mapa;
@@ -15,6 +16,7 @@ std::unique_ptr<TLoadingScreen> loadingScreen;
 std::unique_ptr<TBranding> branding;
 
 void CreateGlobalInstances() {
+  mainGameInstance = std::make_unique<TMainGame>();
   inGameStandIn = std::make_unique<TInGameStandIn>();
   story = std::make_unique<TStory>();
   mapa = std::make_unique<TMapa>();

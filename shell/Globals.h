@@ -6,12 +6,15 @@
 #include <memory>
 
 #include "framework/TMouse.h"
+#include "levelplay/TMainGame.h"
 #include "shell/standin/StandInCampaign.h"
 #include "shell/standin/StandInLoading.h"
 #include "shell/standin/StandInOptions.h"
 #include "shell/standin/StandInScreens.h"
 #include "shell/standin/StandInSound.h"
 
+// The in-game screen is reached as `mainGame`, which its constructor sets.
+extern std::unique_ptr<TMainGame> mainGameInstance;
 extern std::unique_ptr<TInGameStandIn> inGameStandIn;
 extern std::unique_ptr<TStory> story;
 extern std::unique_ptr<TMapa> mapa;

@@ -8,6 +8,7 @@
 #include "framework/FontCache.h"
 #include "framework/StringUtils.h"
 #include "framework/TDeltaTime.h"
+#include "framework/TGui.h"
 #include "framework/TMouse.h"
 #include "framework/TTxtFile.h"
 #include "framework/VirtualScreen.h"
@@ -81,6 +82,7 @@ void InitGlobals() {
   ReadNoTutorialSwitch();
   if (!deltaTime) deltaTime = TDeltaTime::Create(TARGET_FPS);
   deltaTime->SetFPS(TARGET_FPS);
+  guiReloadEnabled = 1;  // the reload key itself answers only in developer mode
   CreateGlobalInstances();
   InstallFrameworkHooks();
   DesktopSize(desktopWidth, desktopHeight);

@@ -1,6 +1,7 @@
 #include "shell/TEkran.h"
 
 #include "framework/TDeltaTime.h"
+#include "framework/TGui.h"
 #include "framework/TMouse.h"
 #include "framework/VirtualScreen.h"
 #include "platform/Display.h"
@@ -19,7 +20,9 @@ float MoveToward(float value, float target, float step) {
 
 void TEkran::setup() {}
 
-void TEkran::_drawGui() {}
+void TEkran::_drawGui() {
+  if (Gui) Gui->draw();
+}
 
 void TEkran::_drawFade() {
   SetBlend(Blend::ALPHA);
@@ -40,7 +43,11 @@ void TEkran::update() {}
 void TEkran::_updateFade() { fade = MoveToward(fade, dFade, fSpeed * frameFactor); }
 void TEkran::_updateAlpha() { alpha = MoveToward(alpha, dAlpha, aSpeed * frameFactor); }
 
-void TEkran::_updateGui() {}
+void TEkran::_updateGui() {
+  if (!Gui) return;
+  Gui->setGuiAlpha(alpha);
+  Gui->update();
+}
 
 std::shared_ptr<TPixmap> TEkran::_getMyScreen() {
   Cls();
@@ -58,5 +65,10 @@ void TEkran::STANDARD_DATA() {
   fade = dFade = 0;
 }
 
-void TEkran::lockGui() {}
-void TEkran::unlockGui() {}
+void TEkran::lockGui() {
+  if (Gui) Gui->_locked = 1;
+}
+
+void TEkran::unlockGui() {
+  if (Gui) Gui->_locked = 0;
+}

@@ -14,7 +14,7 @@ void TLoadingScreen::PART1() {
   progress();
   globalSnd->setup();
   progress();
-  inGameStandIn->setup();
+  mainGame->_setupGame();
   progress();
   story->setup();
   options->setupMouse();

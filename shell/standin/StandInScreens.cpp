@@ -21,7 +21,6 @@ std::string TMainMenu::mainLoop(int first) {
 
 TInGameStandIn::TInGameStandIn() : TStandInScreen("Level", std::string(FlowState::PARK), BACK) {}
 std::string TInGameStandIn::mainLoop() { return runLoop(); }
-void TInGameStandIn::setLevel(const std::shared_ptr<TLevel>& l) { level = l; }
 void TInGameStandIn::setStartData() {}
 
 TStory::TStory() : TStandInScreen("Story", std::string(FlowState::MAPA), BACK) {}

@@ -6,8 +6,6 @@
 
 #include "shell/standin/StandInScreen.h"
 
-class TLevel;
-
 // The main menu: Enter plays (resuming a saved level when there is one), Escape leaves.
 class TMainMenu : public TStandInScreen {
  public:
@@ -16,14 +14,12 @@ class TMainMenu : public TStandInScreen {
   int lastFirst = -1;  // the first-time flag of the latest run
 };
 
-// The in-game screen's loop: Enter stands for a won level, Escape for leaving it.
+// The in-game screen's loop, beside the in-game screen the board already uses: Enter stands for a won level, Escape for leaving it.
 class TInGameStandIn : public TStandInScreen {
  public:
   TInGameStandIn();
   virtual std::string mainLoop();
-  void setLevel(const std::shared_ptr<TLevel>& level);
   void setStartData();
-  std::shared_ptr<TLevel> level;
   int continueLevel = 0;
 };
 

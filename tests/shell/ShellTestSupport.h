@@ -1,35 +1,21 @@
 #pragma once
 // Helpers of the shell tests: a scratch folder, file writing and reading, and the
 // working folder switched for one test.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-class ScratchFolder {
- public:
-  ScratchFolder() {
-    std::string tmpl = (std::filesystem::temp_directory_path() / "lumbrise-shell-XXXXXX").string();
-    folder = ::mkdtemp(tmpl.data()) ? tmpl : "";
-  }
-  ~ScratchFolder() {
-    std::error_code ec;
-    if (!folder.empty()) std::filesystem::remove_all(folder, ec);
-  }
-  ScratchFolder(const ScratchFolder&) = delete;
-  ScratchFolder& operator=(const ScratchFolder&) = delete;
+#include "tests/platform/TempFolder.h"
 
-  const std::string& path() const { return folder; }
-  std::string at(const std::string& rel) const { return folder + "/" + rel; }
+// A scratch folder with files written into it by relative path.
+class ScratchFolder : public TempFolder {
+ public:
+  std::string at(const std::string& rel) const { return path() + "/" + rel; }
   void write(const std::string& rel, const std::string& text) const {
     std::filesystem::create_directories(std::filesystem::path(at(rel)).parent_path());
     std::ofstream(at(rel), std::ios::binary) << text;
   }
-
- private:
-  std::string folder;
 };
 
 inline std::string ReadWhole(const std::string& path) {
