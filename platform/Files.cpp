@@ -20,8 +20,9 @@ namespace {
 // Folders we create hold saves and profiles: the user's own, nobody else's.
 constexpr mode_t FOLDER_MODE = 0700;
 
-// ASCII and Latin-1 letters fold to lower case; everything else stays as it is.
-unsigned char foldByte(unsigned char c) {
+// ASCII and Latin-1 letters fold to lower case, whether the name is Latin-1 bytes or
+// UTF-8 (where those letters are C3 followed by 80..9E); everything else stays.
+unsigned char foldLatin1(unsigned char c) {
   if (c >= 'A' && c <= 'Z') return static_cast<unsigned char>(c + 32);
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<unsigned char>(c + 32);
   return c;
@@ -29,7 +30,17 @@ unsigned char foldByte(unsigned char c) {
 
 std::string fold(const std::string& s) {
   std::string out(s);
-  for (char& c : out) c = static_cast<char>(foldByte(static_cast<unsigned char>(c)));
+  for (size_t i = 0; i < out.size(); ++i) {
+    const auto c = static_cast<unsigned char>(out[i]);
+    const auto next = i + 1 < out.size() ? static_cast<unsigned char>(out[i + 1]) : 0;
+    if (c == 0xC3 && next >= 0x80 && next <= 0xBF) {
+      // A UTF-8 letter of the Latin-1 range: fold its second byte, keep the first.
+      if (next <= 0x9E && next != 0x97) out[i + 1] = static_cast<char>(next + 32);
+      ++i;
+    } else {
+      out[i] = static_cast<char>(foldLatin1(c));
+    }
+  }
   return out;
 }
 

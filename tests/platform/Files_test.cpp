@@ -37,7 +37,8 @@ TEST_F(FilesTest, resolvesEachComponentWithoutRegardToCase) {
   touch("gfx/gui/mainGame/en/game.gui");
   touch("Both.txt");
   touch("both.txt");
-  touch("\xC9t\xE9.txt");  // Latin-1 "Été"
+  touch("\xC9t\xE9.txt");          // Latin-1 "Été"
+  touch("\xC3\x89t\xC3\xA9.utf8");  // UTF-8 "Été"
   struct Case {
     const char* asked;
     const char* found;
@@ -51,6 +52,7 @@ TEST_F(FilesTest, resolvesEachComponentWithoutRegardToCase) {
       {"both.txt", "both.txt"},
       {"Both.txt", "Both.txt"},
       {"\xE9T\xC9.TXT", "\xC9t\xE9.txt"},
+      {"\xC3\xA9T\xC3\x89.UTF8", "\xC3\x89t\xC3\xA9.utf8"},
       // What does not exist stays as written after the part that does.
       {"gfx/fonts/missing.ttf", "gfx/fonts/missing.ttf"},
       {"GFX/New/file.dat", "gfx/New/file.dat"},
