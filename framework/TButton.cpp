@@ -34,13 +34,6 @@ auto WithFont(const FontPtr& font, F measure) {
   return result;
 }
 
-void SetColour(const RGBPtr& c) {
-  if (c)
-    SetColor(c->r, c->g, c->b);
-  else
-    SetColor(255, 255, 255);
-}
-
 ButtonPtr NewButton(const std::string& name, int x, int y, int visible, int active, int typ) {
   auto b = std::make_shared<TButton>();
   b->_id = name;
@@ -455,7 +448,7 @@ void TButton::draw(float ox, float oy) {
   const float a = _alpha, s = _scale;
   SetAlpha(a * _buttonAlpha);
   SetScale(s * _buttonScale, s * _buttonScale);
-  SetColour(rgb);
+  SetWidgetColour(rgb);
   SetBlend(Blend::ALPHA);
 
   auto drawCell = [&](int cell, float alpha) {
@@ -563,7 +556,7 @@ void TButton::draw(float ox, float oy) {
       float ty = static_cast<float>(static_cast<int>(dim->y - (TextHeight(_txt) / 2) * _buttonScale * s + oy));
       auto spec = [&](float x, float y) { drawMyTextSpec(_txt, x, y); };
       outlined(tx, ty, spec);
-      SetColour(rgb);
+      SetWidgetColour(rgb);
       spec(tx, ty);
       break;
     }

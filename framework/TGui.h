@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ReportError.h"
 #include "framework/TGuiObject.h"
 #include "framework/TSimpleEntry.h"
 #include "framework/TTheme.h"

@@ -13,6 +13,13 @@ float StepToward(float value, float target, float step) {
   return value;
 }
 
+void SetWidgetColour(const RGBPtr& colour) {
+  if (colour)
+    SetColor(colour->r, colour->g, colour->b);
+  else
+    SetColor(255, 255, 255);
+}
+
 TGuiObject::TGuiObject() : rgb(std::make_shared<TRGB>()) { clear(); }
 
 void TGuiObject::move(float dx, float dy) {

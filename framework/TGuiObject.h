@@ -71,5 +71,7 @@ class TGuiObject {
 };
 using GuiObjectPtr = std::shared_ptr<TGuiObject>;
 
+// The drawing colour of a widget's colour; white for a widget without one.
+void SetWidgetColour(const RGBPtr& colour);
 // Moves `value` toward `target` by `step`, never past it.
 float StepToward(float value, float target, float step);

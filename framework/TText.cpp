@@ -71,10 +71,7 @@ int TText::countH() {
 
 void TText::draw(float ox, float oy) {
   // A text declared without a colour draws white.
-  if (rgb)
-    SetColor(rgb->r, rgb->g, rgb->b);
-  else
-    SetColor(255, 255, 255);
+  SetWidgetColour(rgb);
   if (_alpha == 0) return;
   SetAlpha(_alpha);
   SetScale(_scale, _scale);
@@ -83,10 +80,7 @@ void TText::draw(float ox, float oy) {
   if (_shadow && shRGB) {
     SetColor(shRGB->r, shRGB->g, shRGB->b);
     DrawWrappedText(_txt, x + 1, y + 1, dim->w, align, _adh, _font, static_cast<int>(_adW));
-    if (rgb)
-      SetColor(rgb->r, rgb->g, rgb->b);
-    else
-      SetColor(255, 255, 255);
+    SetWidgetColour(rgb);
   }
   int h = DrawWrappedText(_txt, x, y + (_align == CENTER ? 1 : 0), dim->w, align, _adh, _font, static_cast<int>(_adW));
   dim->h = static_cast<float>(h);

@@ -60,10 +60,7 @@ void TTextEntry::updateMe(int, int) {
 void TTextEntry::draw(float ox, float oy) {
   SetScale(_scale, _scale);
   SetAlpha(_alpha);
-  if (rgb)
-    SetColor(rgb->r, rgb->g, rgb->b);
-  else
-    SetColor(255, 255, 255);
+  SetWidgetColour(rgb);
   if (_font) SetImageFont(_font);
   const int x = static_cast<int>(ox + dim->x), y = static_cast<int>(oy + dim->y);
   std::string shown = _txt;

@@ -69,10 +69,7 @@ void TTextList::draw(float ox, float oy) {
     };
     if (t == overedOption) highlight(0.3f);
     if (t == clickedOption) highlight(0.7f);
-    if (rgb)
-      SetColor(rgb->r, rgb->g, rgb->b);
-    else
-      SetColor(255, 255, 255);
+    SetWidgetColour(rgb);
     DrawText(t->title, ox + dim->x, oy + dim->y + y);
     y += th;
   }

@@ -65,10 +65,7 @@ void TWindow::obliczSkale() {
 
 void TWindow::draw(float ox, float oy) {
   if (!theme) return;
-  if (rgb)
-    SetColor(rgb->r, rgb->g, rgb->b);
-  else
-    SetColor(255, 255, 255);
+  SetWidgetColour(rgb);
   SetAlpha(_alpha);
   SetScale(1, 1);
   const auto& img = theme->oknoImg;

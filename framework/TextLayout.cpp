@@ -1,6 +1,7 @@
 #include "framework/TextLayout.h"
 
 #include "framework/StringUtils.h"
+#include "framework/TGuiObject.h"
 #include "platform/Draw.h"
 
 namespace {
@@ -136,10 +137,7 @@ void DrawTextAligned(const std::string& text, int x, int y, const RGBPtr& outlin
   DrawText(text, static_cast<float>(ax - 1), static_cast<float>(y + 1));
   DrawText(text, static_cast<float>(ax + 1), static_cast<float>(y - 1));
   DrawText(text, static_cast<float>(ax + 1), static_cast<float>(y + 1));
-  if (fill)
-    SetColor(fill->r, fill->g, fill->b);
-  else
-    SetColor(255, 255, 255);
+  SetWidgetColour(fill);
   DrawText(text, static_cast<float>(ax), static_cast<float>(y));
 }
 

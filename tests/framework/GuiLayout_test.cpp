@@ -262,3 +262,33 @@ TEST_F(GuiClicks, reloadKeyWorksOnlyInDeveloperMode) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every layout the game ships loads without a report, and every widget finds the
+// images and fonts it names.
+TEST_F(GuiLayout, everyShippedLayoutLoadsCleanly) {
+  dataRoot = "";
+  if (!std::filesystem::exists("gfx/gui")) GTEST_SKIP() << "no game folder";
+  int files = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator("gfx/gui")) {
+    if (e.path().extension() != ".gui") continue;
+    ++files;
+    const std::string path = e.path().string();
+    auto gui = NewGui();
+    std::string reported = captureReports([&] { gui->Load(path); });
+    EXPECT_EQ(reported, "") << path;
+    for (const auto& w : gui->_listaObiektow) {
+      if (auto b = std::dynamic_pointer_cast<TButton>(w)) {
+        bool caption = b->_typ == ButtonType::TEXT || b->_typ == ButtonType::TEXT_SPEC1;
+        EXPECT_TRUE(caption || b->_image) << path << ": " << b->_id;
+        EXPECT_TRUE(b->_font || !(caption || b->_typ == ButtonType::TEXT_SPEC2)) << path << ": " << b->_id;
+      }
+      auto t = std::dynamic_pointer_cast<TText>(w);
+      EXPECT_TRUE(!t || t->_font) << path << ": " << w->_id;
+    }
+  }
+  EXPECT_GT(files, 0);
+}
+
+}  // namespace
