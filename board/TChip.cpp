@@ -134,8 +134,9 @@ void TChip::moveDownToFall() { setState(ChipState::MOVE_DOWN_TO_FALL_DOWN); }
 
 // States.
 
-void TChip::setState(const std::string& text) {
+void TChip::setState(std::string_view given) {
   if (state == ChipState::DESTROY) return;  // a destroyed chip keeps its state to the end
+  const std::string text(given);
   lastAvState = text;
   lastState = state;
   state = UpperCase(text);

@@ -109,8 +109,7 @@ class TChip : public std::enable_shared_from_this<TChip> {
   void moveDownToFall();
 
   // The only way to change the state; upper-cases it and runs the entry action.
-  void setState(const std::string& text);
-  void setState(std::string_view text) { setState(std::string(text)); }
+  void setState(std::string_view text);
   void setMyAlpha(float alpha) { a = alpha; }
   void setChipData(const ChipDataPtr& type) { cd = type; }
   void setDestroyType(int kind) { destroyType = kind; }

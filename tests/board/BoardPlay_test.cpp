@@ -1,0 +1,409 @@
+#include <algorithm>
+
+#include "BoardFixture.h"
+
+namespace {
+// Four creator columns over a board whose only line comes from swapping [2,2] and
+// [2,3]; the cell [2,1] has one breakable layer.
+LevelSpec OneSwapLevel() {
+  return {{"1 1 1 1", "1 1 1 1", "1 2 1 1", "1 1 1 1"},
+          {"2 3 4 5", "3 4 5 2", "1 1 2 1", "4 5 3 4"},
+          {},
+          {},
+          {{0, 0}, {0, 1}, {0, 2}, {0, 3}}};
+}
+
+// Press on one cell, drag to another, release: one frame each step.
+void Drag(BoardWorld& w, int r1, int c1, int r2, int c2) {
+  w.pointAt(r1, c1);
+  w.frame();
+  w.press();
+  w.frame();
+  w.pointAt(r2, c2);
+  w.frame();
+  w.release();
+}
+
+int EmptyCells(BoardWorld& w) {
+  int n = 0;
+  for (int r = 0; r < w.level().rows; ++r)
+    for (int c = 0; c < w.level().cols; ++c) n += w.cell(r, c)->exists() && !w.cell(r, c)->chip;
+  return n;
+}
+}  // namespace
+
+TEST(OneSwap, fromInputToTheQuietBoard) {
+  BoardWorld w;
+  w.load(OneSwapLevel());
+  ChipPtr a = w.cell(2, 2)->chip, b = w.cell(2, 3)->chip, above = w.cell(1, 0)->chip;
+  Drag(w, 2, 2, 2, 3);
+
+  // The drag started the swap: both chips slide toward each other's cell.
+  EXPECT_EQ(a->state, "MOVE-RIGHT");
+  EXPECT_EQ(b->state, "MOVE-LEFT");
+  EXPECT_EQ(w.cell(2, 3)->chip, a);
+  EXPECT_EQ(w.board().swapsCount, 1);
+
+  // The slide ends, the line of three is found and destroyed.
+  int frames = 0;
+  while (w.cell(2, 0)->chip->state != "DESTROY" && frames < 30) w.frame(), ++frames;
+  EXPECT_NEAR(frames, 10, 1);
+  for (int c = 0; c < 3; ++c) EXPECT_EQ(w.cell(2, c)->chip->state, "DESTROY") << c;
+  EXPECT_EQ(b->state, "DESTROY");
+  EXPECT_TRUE(w.board().swapsList.empty());
+  EXPECT_EQ(w.level().log_iloscMatchy, 1);
+  EXPECT_EQ(w.level().log_zmatchowaneChipsy, 3);
+
+  // The destruction gives the score and breaks the layer at once, then the chips shrink away.
+  w.frame();
+  EXPECT_EQ(w.level().score, 150);
+  EXPECT_EQ(w.cell(2, 1)->typeId(), 1);
+  EXPECT_EQ(w.level().tilesCount, 1);
+  EXPECT_TRUE(w.soundPlayed("tile-Break"));
+  EXPECT_TRUE(w.soundPlayed("chipDestroy1"));
+  const ChipPtr gone = w.cell(2, 0)->chip;
+  frames = 0;
+  while (w.cell(2, 0)->chip == gone && frames < 40) w.frame(), ++frames;
+  EXPECT_NEAR(frames, 20, 2);
+
+  // In the same frame the chip above falls into the gap; then the creators refill.
+  EXPECT_EQ(w.cell(2, 0)->chip, above);
+  EXPECT_EQ(above->state, "FALL-DOWN");
+  const ChipPtr top = w.cell(0, 0)->chip;
+  for (int k = 0; k < 5 && (w.cell(0, 0)->chip == top || !w.cell(0, 0)->chip); ++k) w.frame();
+  ASSERT_TRUE(w.cell(0, 0)->chip);
+  EXPECT_NE(w.cell(0, 0)->chip, top);
+  EXPECT_EQ(w.cell(0, 0)->chip->state, "FALL-DOWN");  // a new chip fades in as it drops
+  EXPECT_LT(w.cell(0, 0)->chip->a, 1);
+  EXPECT_LT(w.settle(), 600);
+  EXPECT_EQ(EmptyCells(w), 0);
+  EXPECT_GE(w.level().score, 150);  // cascades may add more
+  EXPECT_EQ(w.level().score % 50, 0);
+  // No layer left and no puzzle chip: the level is won.
+  EXPECT_EQ(w.level().allTilesAre(1), 1);
+  EXPECT_EQ(w.level().thereIsNoPuzzleChip(), 1);
+}
+
+TEST(OneSwap, isTheSameOnEveryRun) {
+  auto run = [] {
+    BoardWorld w;
+    w.load(OneSwapLevel());
+    Drag(w, 2, 2, 2, 3);
+    const int frames = w.settle();
+    auto picture = w.picture();
+    picture.push_back(std::to_string(w.level().score) + " after " + std::to_string(frames));
+    return picture;
+  };
+  EXPECT_EQ(run(), run());
+}
+
+TEST(OneSwap, aSwapThatMatchesNothingSlidesBack) {
+  BoardWorld w;
+  w.load(OneSwapLevel());
+  const auto before = w.picture();
+  Drag(w, 0, 0, 0, 1);
+  EXPECT_EQ(w.chipId(0, 0), 3);
+  int frames = 0;
+  while (!w.soundPlayed("bad-match") && frames < 40) w.frame(), ++frames;
+  EXPECT_TRUE(w.soundPlayed("bad-match"));
+  EXPECT_EQ(w.cell(0, 0)->chip->state, "MOVE-LEFT");  // on its way back
+  EXPECT_EQ(w.cell(0, 0)->chip->reversing, 1);
+  EXPECT_LT(w.settle(), 100);
+  EXPECT_EQ(w.picture(), before);
+  EXPECT_EQ(w.level().score, 0);
+  EXPECT_EQ(w.cell(0, 0)->chip->state, "");
+}
+
+TEST(OneSwap, dragRules) {
+  // Less than 9 pixels never swaps; an exact diagonal picks the vertical neighbour.
+  {
+    BoardWorld w;
+    w.load(OneSwapLevel());
+    w.pointAt(1, 1);
+    w.frame();
+    w.press();
+    w.frame();
+    w.pointAt(1, 1, 8, 0);
+    w.frame();
+    EXPECT_TRUE(w.board().swapsList.empty());
+    w.pointAt(1, 1, 20, 20);
+    w.frame();
+    ASSERT_EQ(w.board().swapsList.size(), 1u);
+    EXPECT_EQ(w.cell(2, 1)->chip->state, "MOVE-DOWN");
+    w.release();
+  }
+  // Into a chained cell nothing moves.
+  {
+    BoardWorld w;
+    LevelSpec spec = OneSwapLevel();
+    spec.chains = {"0 0 0 0", "0 0 0 0", "0 0 0 1", "0 0 0 0"};
+    w.load(spec);
+    Drag(w, 2, 2, 2, 3);
+    EXPECT_TRUE(w.board().swapsList.empty());
+    EXPECT_EQ(w.cell(2, 2)->chip->state, "");
+    EXPECT_EQ(w.board().swapsCount, 0);
+  }
+}
+
+TEST(OneSwap, twoClicksOnTheSameChip) {
+  BoardWorld w;
+  w.load({{}, {"1 2 104", "3 4 5"}});
+  auto click = [&w](int r, int c) {
+    w.pointAt(r, c);
+    w.press();
+    w.frame();
+    w.release();
+    w.frame();
+  };
+  click(0, 0);
+  EXPECT_EQ(w.board().pickedTile, w.cell(0, 0));
+  click(0, 0);
+  EXPECT_EQ(w.board().pickedTile, nullptr);
+  click(0, 2);
+  click(0, 2);
+  EXPECT_EQ(w.cell(0, 2)->chip->state, "DESTROY");  // a bonus chip fires
+}
+
+TEST(OneSwap, aSwappedBonusChipNeverGoesBack) {
+  BoardWorld w;
+  w.load({{}, {"1 104 2", "3 4 5"}});
+  Drag(w, 0, 1, 0, 2);
+  w.settle(200);
+  EXPECT_FALSE(w.soundPlayed("bad-match"));
+  EXPECT_NE(w.chipId(0, 2), 104);
+  EXPECT_NE(w.chipId(0, 1), 104);
+}
+
+TEST(OneSwap, longMatchKeepsTheSwappedChipForItsBonus) {
+  // swap_bonusMatch is 4: a line of four keeps the chip that was swapped in.
+  BoardWorld w;
+  w.load({{}, {"1 1 2 1", "3 4 1 5"}});
+  Drag(w, 1, 2, 0, 2);
+  w.settle(200);
+  EXPECT_EQ(w.chipId(0, 2), 1);
+  EXPECT_EQ(w.level().score, 200);  // all four give their score
+  EXPECT_EQ(w.level().highestMatch, 4);
+  EXPECT_EQ(w.board().log_matches4, 1);
+  EXPECT_TRUE(w.soundPlayed("createBonus1"));
+}
+
+TEST(Cascade, landedChipsMatchAgainInSwap) {
+  // The line in the bottom row brings two 2s down beside the 2 swapped in.
+  BoardWorld w;
+  w.load({{}, {"3 4 5 3", "4 5 3 4", "3 2 2 5", "1 1 2 1"}});
+  Drag(w, 3, 2, 3, 3);
+  w.settle();
+  EXPECT_EQ(w.level().log_iloscMatchy, 2);
+  EXPECT_EQ(w.level().score, 300);
+}
+
+TEST(ChainMode, drawnThroughNeighboursAndReleased) {
+  BoardWorld w;
+  w.load({{}, {"1 2 1", "2 1 2", "3 4 5"}}, "CHAIN");
+  w.pointAt(0, 0);
+  w.frame();
+  w.press();
+  w.frame();
+  EXPECT_EQ(w.board().zaznaczone.size(), 1u);
+  w.pointAt(1, 1);
+  w.frame();
+  w.pointAt(0, 2);
+  w.frame();
+  EXPECT_EQ(w.board().zaznaczone.size(), 3u);
+  EXPECT_TRUE(w.soundPlayed("chipMove2"));
+  w.release();
+  w.frame();
+  EXPECT_TRUE(w.board().zaznaczone.empty());
+  for (auto [r, c] : {std::pair{0, 0}, {1, 1}, {0, 2}}) EXPECT_EQ(w.cell(r, c)->chip->state, "DESTROY");
+  w.settle();
+  EXPECT_EQ(w.level().score, 150);
+  EXPECT_EQ(w.level().log_iloscMatchy, 1);
+}
+
+TEST(ChainMode, backtrackingShortensAndTwoChipsMakeNothing) {
+  BoardWorld w;
+  w.load({{}, {"1 1 1 1"}}, "CHAIN");
+  w.pointAt(0, 0);
+  w.frame();
+  w.press();
+  w.frame();
+  w.pointAt(0, 1);
+  w.frame();
+  w.pointAt(0, 2);
+  w.frame();
+  EXPECT_EQ(w.board().zaznaczone.size(), 3u);
+  w.pointAt(0, 1);
+  w.frame();
+  EXPECT_EQ(w.board().zaznaczone.size(), 2u);
+  w.release();
+  w.frame();
+  EXPECT_TRUE(w.board().zaznaczone.empty());
+  EXPECT_EQ(w.level().score, 0);
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(w.cell(0, c)->chip->state, "");
+}
+
+TEST(ChainMode, aStraightJumpAddsTheWholeRun) {
+  BoardWorld w;
+  w.load({{}, {"1 1 1 1"}}, "CHAIN");
+  w.pointAt(0, 0);
+  w.frame();
+  w.press();
+  w.frame();
+  w.pointAt(0, 3);
+  w.frame();
+  EXPECT_EQ(w.board().zaznaczone.size(), 4u);
+  w.release();
+}
+
+TEST(GroupMode, clickingAGroup) {
+  BoardWorld w;
+  w.load({{}, {"1 1 2", "1 3 3", "4 5 6"}, {"0 1 0", "0 0 0", "0 0 0"}}, "GROUP");
+  w.pointAt(1, 1);  // a pair of 3s: nothing
+  w.press();
+  w.frame();
+  w.release();
+  w.frame();
+  EXPECT_EQ(w.cell(1, 1)->chip->state, "");
+  w.pointAt(0, 1);  // a chained chip's group works
+  w.press();
+  w.frame();
+  w.release();
+  w.settle();
+  EXPECT_EQ(w.level().log_iloscMatchy, 1);
+  EXPECT_EQ(w.level().log_zmatchowaneChipsy, 3);
+  EXPECT_EQ(w.board().log_matches4 + w.board().log_matches5, 0);
+  EXPECT_EQ(w.cell(0, 1)->chain, 0);    // the chained chip only lost its lock
+  EXPECT_EQ(w.level().score, 100);      // the other two were destroyed
+}
+
+TEST(Board, refillOnlyInNormalPlay) {
+  BoardWorld w;
+  w.game.state = "BEGIN";
+  w.load({{}, {"0", "1"}, {}, {}, {{0, 0}}});
+  for (int k = 0; k < 5; ++k) w.frame();
+  EXPECT_FALSE(w.cell(0, 0)->chip);
+  w.game.state = "NORMAL";
+  w.frame();
+  ASSERT_TRUE(w.cell(0, 0)->chip);
+  EXPECT_EQ(w.cell(0, 0)->chip->state, "FALL-DOWN");  // it shows and drops in place
+}
+
+TEST(Board, refillWithoutTypesLeavesTheCreatorEmpty) {
+  BoardWorld w;
+  w.load({{}, {"0"}, {}, {}, {{0, 0}}, ""});
+  w.frame();
+  EXPECT_FALSE(w.cell(0, 0)->chip);
+}
+
+TEST(Board, locksHoldChips) {
+  BoardWorld w;
+  w.load({{}, {"1 2", "0 0"}, {"1 0", "0 0"}, {"0 1", "0 0"}});
+  w.settle();
+  EXPECT_EQ(w.chipId(0, 0), 1);  // chained: never falls
+  EXPECT_EQ(w.chipId(0, 1), 2);  // in a chest: never falls
+}
+
+TEST(Board, sideFalls) {
+  // Below is no cell; to the right no cell either: the chip slides down-right.
+  {
+    BoardWorld w;
+    w.load({{"1 0", "0 1"}, {"1 0", "0 0"}});
+    w.settle();
+    EXPECT_EQ(w.chipId(1, 1), 1);
+  }
+  // A chip straight above the target fills it; the neighbour does not slide.
+  {
+    BoardWorld w;
+    w.load({{"1 1", "0 1"}, {"1 2", "0 0"}});
+    w.settle();
+    EXPECT_EQ(w.chipId(1, 1), 2);
+    EXPECT_EQ(w.chipId(0, 0), 1);
+  }
+  // Both sides open: the chip goes either way.
+  {
+    BoardWorld w;
+    int left = 0, right = 0;
+    for (int k = 0; k < 40; ++k) {
+      w.load({{"0 1 0", "1 0 1"}, {"0 1 0", "0 0 0"}});
+      w.settle();
+      left += w.chipId(1, 0) == 1;
+      right += w.chipId(1, 2) == 1;
+    }
+    EXPECT_EQ(left + right, 40);
+    EXPECT_GT(left, 5);
+    EXPECT_GT(right, 5);
+  }
+}
+
+TEST(Cell, layersChestsAndChains) {
+  BoardWorld w;
+  w.load({{"3 1"}, {"1 2"}, {"2 0"}, {"0 2"}});
+  TTile* cell = w.cell(0, 0);
+  cell->matchHere(true);
+  EXPECT_EQ(cell->typeId(), 2);
+  EXPECT_EQ(w.cell(0, 1)->chest, 1);
+  cell->matchHere(true);
+  EXPECT_EQ(cell->typeId(), 1);
+  EXPECT_EQ(w.cell(0, 1)->chest, 0);
+  cell->matchHere(true);
+  EXPECT_EQ(cell->typeId(), 1);
+  EXPECT_EQ(w.level().tilesCount, 2);
+  EXPECT_EQ(cell->destroyChain(), 1);
+  EXPECT_EQ(cell->destroyChain(), 1);
+  EXPECT_EQ(cell->destroyChain(), 0);
+}
+
+TEST(Cell, destroyingAChainedChipBreaksOneLock) {
+  BoardWorld w;
+  w.load({{}, {"1 104"}, {"2 1"}});
+  ChipPtr plain = w.cell(0, 0)->chip;
+  plain->destroy(0);
+  EXPECT_EQ(plain->state, "DESTROY-CHAIN");
+  for (int k = 0; k < 30 && plain->state != ""; ++k) w.frame();
+  EXPECT_EQ(w.cell(0, 0)->chain, 1);
+  EXPECT_EQ(w.cell(0, 0)->chip, plain);
+  EXPECT_EQ(w.game.chainBroken, 1);
+  // A bonus chip breaks its lock and goes all the same.
+  w.cell(0, 1)->chip->destroy(0);
+  EXPECT_EQ(w.cell(0, 1)->chain, 0);
+  EXPECT_EQ(w.cell(0, 1)->chip->state, "DESTROY");
+}
+
+TEST(Cell, puzzleChipIsSentDownOnlyAtTheBottom) {
+  struct Case {
+    const char* name;
+    LevelSpec spec;
+    bool leaves;
+  };
+  const Case cases[] = {
+      {"lands in the last row", {{"1", "1"}, {"23", "0"}}, true},
+      {"lands above a hole", {{"1", "1", "0"}, {"23", "0", "0"}}, true},
+      {"lands above a plain cell", {{"1", "1", "1"}, {"23", "0", "1"}}, false},
+  };
+  for (const auto& tc : cases) {
+    BoardWorld w;
+    w.load(tc.spec);
+    w.settle();
+    EXPECT_EQ(w.chipId(1, 0) == 23, !tc.leaves) << tc.name;
+    EXPECT_EQ(w.game.listaCzasow.size(), tc.leaves ? 1u : 0u) << tc.name;
+  }
+}
+
+TEST(Board, settingALevelForgetsTheLastOne) {
+  BoardWorld w;
+  w.load(OneSwapLevel());
+  w.pointAt(2, 2);
+  w.frame();
+  w.press();
+  w.frame();
+  w.pointAt(2, 3);
+  w.frame();
+  ASSERT_FALSE(w.board().swapsList.empty());
+  w.load({{}, {"1"}});
+  EXPECT_TRUE(w.board().swapsList.empty());
+  EXPECT_EQ(w.board().swapTile, nullptr);
+  EXPECT_EQ(w.board().pickedTile, nullptr);
+  w.release();
+  for (int k = 0; k < 30; ++k) w.frame();
+  EXPECT_FALSE(w.soundPlayed("bad-match"));
+}
