@@ -188,13 +188,13 @@ void SaveStars() {
 
 void SaveDigits() {
   for (int d = 0; d <= 9; ++d) {
-    Canvas c(18, 26);
-    SetFont(c.cr(), 22);
-    OutlinedText(c.cr(), std::to_string(d), 9, 21, pal::CREAM, pal::GOLD, pal::INK, 2);
+    Canvas c(15, 24);
+    SetFont(c.cr(), 19);
+    OutlinedText(c.cr(), std::to_string(d), 7.5, 19, pal::CREAM, pal::GOLD, pal::INK, 2);
     c.savePng(HUD + "n" + std::to_string(d) + ".png");
   }
-  SaveTextImage(HUD + "en/score.png", "Score", 20, pal::CREAM, pal::GOLD, pal::INK, 120);
-  SaveTextImage(HUD + "en/level.png", "Level", 20, pal::CREAM, pal::GOLD, pal::INK, 120);
+  SaveTextImage(HUD + "en/score.png", "Score", 17, pal::CREAM, pal::GOLD, pal::INK, 120);
+  SaveTextImage(HUD + "en/level.png", "Level", 17, pal::CREAM, pal::GOLD, pal::INK, 120);
 }
 
 // Match-type pictures: swap (two chips and a turn), chain (three linked),

@@ -135,14 +135,20 @@ void IconFace(cairo_t* cr, double w, double h, int which) {
       cairo_set_source_rgb(cr, 0.95, 0.9, 0.8);
       cairo_fill(cr);
       break;
-    case 2:  // awards: a rosette
-      StarPath(cr, 0, -4, 18, 11, 12, 0);
+    case 2:  // awards: a cup
+      cairo_move_to(cr, -16, -22);
+      cairo_line_to(cr, 16, -22);
+      cairo_curve_to(cr, 16, 0, 8, 6, 0, 6);
+      cairo_curve_to(cr, -8, 6, -16, 0, -16, -22);
       cairo_fill(cr);
-      cairo_move_to(cr, -8, 8);
-      cairo_line_to(cr, -12, 24);
-      cairo_move_to(cr, 8, 8);
-      cairo_line_to(cr, 12, 24);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, -16, -12, 7, M_PI / 2, 1.5 * M_PI);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, 16, -12, 7, -M_PI / 2, M_PI / 2);
       cairo_stroke(cr);
+      cairo_rectangle(cr, -3, 4, 6, 12);
+      cairo_rectangle(cr, -13, 16, 26, 7);
+      cairo_fill(cr);
       break;
     case 3:  // players: a person
       Circle(cr, 0, -12, 9);
@@ -176,13 +182,13 @@ void SaveMainMenuPieces() {
   const std::string M = "gfx/gui/mainMenu/";
   const char* names[] = {"play", "options", "awards", "manager", "exit", "more"};
   for (int i = 0; i < 6; ++i) {
-    const int size = i == 0 ? 104 : i == 5 ? 64 : 84;
+    const int size = i == 0 ? 104 : i >= 4 ? 64 : 84;
     SaveButtonStrip(M + "btn_" + names[i] + ".png", size, size, i == 0 ? Rgb(250, 215, 90) : pal::CREAM,
                     [i](cairo_t* cr, double w, double h) { IconFace(cr, w, h, i); });
   }
   {
-    Canvas c(92, 610);  // the wooden post that carries the buttons
-    DrawWoodPanel(c, 6, 0, 80, 604, 30);
+    Canvas c(92, 530);  // the wooden post that carries the buttons
+    DrawWoodPanel(c, 6, 0, 80, 524, 30);
     c.savePng(M + "pasek.png");
   }
   {

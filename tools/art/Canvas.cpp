@@ -135,6 +135,15 @@ void Canvas::shadow(const Shape& shape, double dx, double dy, int blurRadius, do
 
 void Canvas::token(const Shape& shape, const Rgb& base, double outline, double gloss) {
   cairo_save(_cr);
+  // The outline goes first at twice its width and the body covers its inner half,
+  // so shapes built from overlapping parts (petals, rays) show only their outer edge.
+  if (outline > 0) {
+    shape(_cr);
+    const Rgb d = base.shade(0.55);
+    cairo_set_source_rgb(_cr, d.r, d.g, d.b);
+    cairo_set_line_width(_cr, outline * 2);
+    cairo_stroke(_cr);
+  }
   shape(_cr);
   double x1, y1, x2, y2;
   cairo_path_extents(_cr, &x1, &y1, &x2, &y2);
@@ -159,14 +168,7 @@ void Canvas::token(const Shape& shape, const Rgb& base, double outline, double g
     cairo_pattern_destroy(hl);
     cairo_restore(_cr);
   }
-  if (outline > 0) {
-    const Rgb d = base.shade(0.55);
-    cairo_set_source_rgb(_cr, d.r, d.g, d.b);
-    cairo_set_line_width(_cr, outline);
-    cairo_stroke(_cr);
-  } else {
-    cairo_new_path(_cr);
-  }
+  cairo_new_path(_cr);
   cairo_restore(_cr);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/sheet/BoardPreview.h"
+
 // jpeglib needs size_t and FILE declared before it.
 #include <jpeglib.h>
 
@@ -17,7 +19,9 @@ namespace {
 
 constexpr int COLS = 6, ROWS = 5, CELL_W = 210, CELL_H = 190, THUMB_W = 190, THUMB_H = 150;
 
-cairo_surface_t* LoadJpeg(const std::string& path) {
+}  // namespace
+
+cairo_surface_t* LoadJpegSurface(const std::string& path) {
   FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return nullptr;
   jpeg_decompress_struct info{};
@@ -47,6 +51,8 @@ cairo_surface_t* LoadJpeg(const std::string& path) {
   cairo_surface_mark_dirty(s);
   return s;
 }
+
+namespace {
 
 void Checker(cairo_t* cr, double x, double y, double w, double h) {
   for (int i = 0; i * 10 < w; ++i)
@@ -84,7 +90,7 @@ int main(int argc, char** argv) {
       const std::string& rel = files[page * perPage + k];
       const std::string full = (root / rel).string();
       cairo_surface_t* img = rel.size() > 4 && rel.substr(rel.size() - 4) == ".jpg"
-                                 ? LoadJpeg(full)
+                                 ? LoadJpegSurface(full)
                                  : cairo_image_surface_create_from_png(full.c_str());
       const double cx = static_cast<double>(k % COLS) * CELL_W, cy = static_cast<double>(k / COLS) * CELL_H;
       Checker(cr, cx + 10, cy + 5, THUMB_W, THUMB_H);
@@ -119,6 +125,7 @@ int main(int argc, char** argv) {
     cairo_destroy(cr);
     cairo_surface_destroy(sheet);
   }
+  RenderLevelPreviews(argv[1], argv[2]);
   std::printf("%zu pictures on %zu sheets in %s\n", files.size(), (files.size() + perPage - 1) / perPage, argv[2]);
   return 0;
 }
