@@ -87,6 +87,7 @@ class TOptions : public TEkran {
   void _showPair(const char* on, const char* off, int flag);
   bool _sliderVolume(float barY, float& volume);
   float _pointerVolume() const;
+  bool _beyondBar(int held, float rowTop, float rowBottom, int side) const;
   void _applyMusic();
   void _applySound();
   void _forgetSettingsOfFailedStart();

@@ -1,12 +1,3 @@
 #pragma once
-// Stand-in for the sound and music manager: the calls the shell makes, all silent.
-// The real manager replaces it.
-class TGlobalSnd {
- public:
-  void setup();
-  void update();
-  void stopAllSounds();
-  void resumeAllSounds();
-  void setMusicVol(float volume);
-  void setSoundVol(float volume);
-};
+// The sound manager is built: this name only forwards to it.
+#include "framework/TGlobalSnd.h"
