@@ -13,14 +13,18 @@ LevelSpec OneSwapLevel() {
           {{0, 0}, {0, 1}, {0, 2}, {0, 3}}};
 }
 
-// Press on one cell, drag to another, release: one frame each step.
-void Drag(BoardWorld& w, int r1, int c1, int r2, int c2) {
+// Press on one cell and drag to another (dx, dy pixels off its centre), one frame a step.
+void StartDrag(BoardWorld& w, int r1, int c1, int r2, int c2, int dx = 0, int dy = 0) {
   w.pointAt(r1, c1);
   w.frame();
   w.press();
   w.frame();
-  w.pointAt(r2, c2);
+  w.pointAt(r2, c2, dx, dy);
   w.frame();
+}
+
+void Drag(BoardWorld& w, int r1, int c1, int r2, int c2) {
+  StartDrag(w, r1, c1, r2, c2);
   w.release();
 }
 
@@ -119,12 +123,7 @@ TEST(OneSwap, dragRules) {
   {
     BoardWorld w;
     w.load(OneSwapLevel());
-    w.pointAt(1, 1);
-    w.frame();
-    w.press();
-    w.frame();
-    w.pointAt(1, 1, 8, 0);
-    w.frame();
+    StartDrag(w, 1, 1, 1, 1, 8, 0);
     EXPECT_TRUE(w.board().swapsList.empty());
     w.pointAt(1, 1, 20, 20);
     w.frame();
@@ -392,12 +391,7 @@ TEST(Cell, puzzleChipIsSentDownOnlyAtTheBottom) {
 TEST(Board, settingALevelForgetsTheLastOne) {
   BoardWorld w;
   w.load(OneSwapLevel());
-  w.pointAt(2, 2);
-  w.frame();
-  w.press();
-  w.frame();
-  w.pointAt(2, 3);
-  w.frame();
+  StartDrag(w, 2, 2, 2, 3);
   ASSERT_FALSE(w.board().swapsList.empty());
   w.load({{}, {"1"}});
   EXPECT_TRUE(w.board().swapsList.empty());
@@ -406,4 +400,87 @@ TEST(Board, settingALevelForgetsTheLastOne) {
   w.release();
   for (int k = 0; k < 30; ++k) w.frame();
   EXPECT_FALSE(w.soundPlayed("bad-match"));
+}
+
+TEST(Coins, aMatchAfterTheCoinTimeTurnsAChipAtRestIntoACoin) {
+  BoardWorld w;
+  w.load({{}, {"1 1 1 2", "3 4 23 5"}});
+  w.board().nextCoin = MilliSecs() - 1;
+  EXPECT_EQ(w.board()._isMatch(w.cell(0, 0)), 3);
+  int coins = 0;
+  for (int r = 0; r < 2; ++r)
+    for (int c = 0; c < 4; ++c) {
+      ChipPtr ch = w.cell(r, c)->chip;
+      if (ch && ch->docelowyChip && ch->docelowyChip->id == 56) {
+        ++coins;
+        EXPECT_TRUE(r == 1 || c == 3) << r << "," << c;  // never a matched chip
+        EXPECT_NE(ch->cd->id, 23);                        // never the puzzle chip
+      }
+    }
+  EXPECT_EQ(coins, 1);
+  EXPECT_TRUE(w.soundPlayed("coinAppear"));
+  EXPECT_GE(w.board().nextCoin, MilliSecs() + 25000);
+  EXPECT_LE(w.board().nextCoin, MilliSecs() + 33000);
+}
+
+TEST(Coins, noCoinRecordMeansNoCoin) {
+  BoardWorld w;
+  std::erase_if(w.board().chipsList, [](const ChipDataPtr& cd) { return cd->id == 56; });
+  w.load({{}, {"1 1 1 2"}, {}, {}, {{0, 3}}});
+  w.board().nextCoin = MilliSecs() - 1;
+  w.board()._isMatch(w.cell(0, 0));
+  for (int k = 0; k < 100; ++k) w.frame();
+  for (const auto& ch : w.board().getAllChips()) EXPECT_NE(ch->cd->id, 56);
+}
+
+TEST(RandomBonus, theEighthMatchSinceADragMakesOne) {
+  BoardWorld w;
+  w.load({{}, {"1 1 1 2", "3 4 5 6"}});
+  w.board().matcheSamoistne = 7;
+  w.board()._isMatch(w.cell(0, 0));
+  EXPECT_EQ(w.board().matcheSamoistne, 0);
+  int bonuses = 0;
+  for (const auto& ch : w.board().getAllChips())
+    if (ch->docelowyChip) {
+      ++bonuses;
+      EXPECT_TRUE(ch->docelowyChip->id == 101 || ch->docelowyChip->id == 104 ||
+                  ch->docelowyChip->id == 107 || ch->docelowyChip->id == 110);
+    }
+  EXPECT_EQ(bonuses, 1);
+}
+
+TEST(Refill, groupDealsTheFirstFiveTypes) {
+  struct Case {
+    const char* name;
+    const char* available;
+    const char* mode;
+    const char* profile;
+    int highest;  // the highest type id a refill may deal
+  };
+  const Case cases[] = {
+      {"GROUP board, seven types", "1 2 3 4 5 6 23", "GROUP", "", 5},
+      {"GROUP board, nine types", "1 2 3 4 5 6 7 8 9", "GROUP", "", 5},
+      {"GROUP profile, seven types", "1 2 3 4 5 6 23", "SWAP", "GROUP", 5},
+      {"GROUP profile, nine types", "1 2 3 4 5 6 7 8 9", "SWAP", "GROUP", 9},
+      {"SWAP, six types", "1 2 3 4 5 6", "SWAP", "SWAP", 6},
+  };
+  for (const auto& tc : cases) {
+    BoardWorld w;
+    for (int id : {7, 8, 9}) {
+      auto extra = std::make_shared<TChipData>();
+      extra->id = id;
+      w.board().chipsList.push_back(extra);
+    }
+    const std::string profile = tc.profile;
+    TM3Game::profileMatchType = [profile] { return profile; };
+    w.load({{}, {"0"}, {}, {}, {{0, 0}}, tc.available}, tc.mode);
+    int highest = 0;
+    for (int k = 0; k < 200; ++k) {
+      w.cell(0, 0)->chip = nullptr;
+      w.cell(0, 0)->RandomMyChip();
+      highest = std::max(highest, w.chipId(0, 0) == 23 ? 7 : w.chipId(0, 0));
+    }
+    EXPECT_EQ(highest, tc.highest) << tc.name;
+  }
+  TM3Game::profileMatchType = nullptr;
 }

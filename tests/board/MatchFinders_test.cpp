@@ -17,6 +17,17 @@ struct FinderCase {
   int r, c;
   const char* expected;
 };
+
+using Finder = std::shared_ptr<ChipList> (TM3Game::*)(TTile*);
+
+template <size_t N>
+void Check(const FinderCase (&cases)[N], Finder finder) {
+  for (const auto& tc : cases) {
+    BoardWorld w;
+    w.load(tc.spec);
+    EXPECT_EQ(Positions((w.board().*finder)(w.cell(tc.r, tc.c))), tc.expected) << tc.name;
+  }
+}
 }  // namespace
 
 TEST(MatchFinders, swapRunsThroughTheCell) {
@@ -36,11 +47,7 @@ TEST(MatchFinders, swapRunsThroughTheCell) {
       {"an empty start cell gives none", {{}, {"0 1 1"}}, 0, 0, "none"},
       {"a hole in the grid gives none", {{"0 1 1"}, {"1 1 1"}}, 0, 0, "none"},
   };
-  for (const auto& tc : cases) {
-    BoardWorld w;
-    w.load(tc.spec);
-    EXPECT_EQ(Positions(w.board().getMatchedChipsSwap(w.cell(tc.r, tc.c))), tc.expected) << tc.name;
-  }
+  Check(cases, &TM3Game::getMatchedChipsSwap);
 }
 
 TEST(MatchFinders, swapRunStopsAtADestroyedChipButNotAtAFallingOne) {
@@ -63,11 +70,7 @@ TEST(MatchFinders, groupIsTheConnectedSameTypeArea) {
       {"diagonals do not connect", {{}, {"1 2", "2 1"}}, 0, 0, "0,0"},
       {"a puzzle chip start gives an empty list", {{}, {"23 23"}}, 0, 0, ""},
   };
-  for (const auto& tc : cases) {
-    BoardWorld w;
-    w.load(tc.spec);
-    EXPECT_EQ(Positions(w.board().getMatchedChips(w.cell(tc.r, tc.c))), tc.expected) << tc.name;
-  }
+  Check(cases, &TM3Game::getMatchedChips);
 }
 
 TEST(MatchFinders, chainWalksBackFromTheFarthestChip) {
@@ -81,11 +84,7 @@ TEST(MatchFinders, chainWalksBackFromTheFarthestChip) {
       {"coins never join", {{}, {"56 56 56"}}, 0, 0, "0,0"},
       {"a puzzle chip start gives an empty list", {{}, {"23 23 23"}}, 0, 0, ""},
   };
-  for (const auto& tc : cases) {
-    BoardWorld w;
-    w.load(tc.spec);
-    EXPECT_EQ(Positions(w.board().getMatchedChipsChain(w.cell(tc.r, tc.c))), tc.expected) << tc.name;
-  }
+  Check(cases, &TM3Game::getMatchedChipsChain);
 }
 
 TEST(MatchFinders, chainSmallSearchOnlyTellsThatThreeTouch) {
