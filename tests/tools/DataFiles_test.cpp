@@ -15,6 +15,7 @@ namespace {
 std::vector<std::string> DataFiles() {
   std::vector<std::string> files = ContentFiles("data", ".dat");
   for (const std::string& l : ContentFiles("data", ".lvl")) files.push_back(l);
+  for (const std::string& t : ContentFiles("gfx/gui", ".dat")) files.push_back(t);
   return files;
 }
 
@@ -234,5 +235,27 @@ TEST(DataFiles, soundListHasTheLoadingTracksAndUniqueIds) {
     for (size_t b = a + 1; b < ids.size(); ++b) {
       EXPECT_FALSE(SameId(ids[a], ids[b])) << ids[a];
     }
+  }
+}
+
+// Themes name pictures by role; the bar's middle is stretched one pixel at a time
+// and the scroll buttons are four-cell strips.
+TEST(DataFiles, themesNameExistingPiecesOfTheRightShape) {
+  const auto themes = ContentFiles("gfx/gui", ".dat");
+  ASSERT_FALSE(themes.empty());
+  for (const std::string& f : themes) {
+    TKvdFilePtr d = Data(f);
+    EachEntry(d->_grupa, [&](const std::string& group, const TKvdEntry& e) {
+      if (e._type == TKvdEntry::STRING_ENTRY) {
+        EXPECT_TRUE(ContentExists(e._value[0])) << f << ": " << group << "::" << e._id;
+      } else {
+        EXPECT_EQ(e._value.size(), 3u) << f << ": " << group << "::" << e._id << " is a colour";
+      }
+    });
+    for (const char* piece : {"OKNO::leftUp", "OKNO::rightUp", "OKNO::srodek", "BELKA::lewo", "BELKA::Middle"})
+      EXPECT_FALSE(d->getString(std::string("TEMAT::") + piece).empty()) << f << " " << piece;
+    EXPECT_EQ(ImageSize(d->getString("TEMAT::BELKA::srodek")).first, 1) << f;
+    for (const char* strip : {"TEMAT::SUWAK::przyciskGora", "TEMAT::SUWAK::przyciskDol"})
+      EXPECT_EQ(ImageSize(d->getString(strip)).first % 4, 0) << f << " " << strip;
   }
 }

@@ -601,6 +601,69 @@ void SaveMoreAndLoading() {
   }
 }
 
+// The window and menu-bar theme: nine-patch pieces cut from one small panel,
+// so they join exactly when a window or a menu box is stretched.
+void SaveNinePatch(const std::string& prefix, int corner, bool paper) {
+  const int size = corner * 3;
+  Canvas full(size, size);
+  if (paper)
+    DrawPaperPanel(full, 0, 0, size, size, corner);
+  else
+    DrawWoodPanel(full, 0, 0, size, size, corner * 0.8);
+  const char* names[] = {"lu", "u", "ru", "r", "rd", "d", "ld", "l", "m"};
+  const int cells[9][2] = {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}, {1, 2}, {0, 2}, {0, 1}, {1, 1}};
+  for (int i = 0; i < 9; ++i) {
+    Canvas piece(corner, corner);
+    cairo_set_source_surface(piece.cr(), full.surface(), -cells[i][0] * corner, -cells[i][1] * corner);
+    cairo_paint(piece.cr());
+    piece.savePng(prefix + names[i] + ".png");
+  }
+}
+
+void SaveTheme() {
+  const std::string T = "gfx/gui/theme/";
+  SaveNinePatch(T + "window_", 16, true);
+  SaveNinePatch(T + "menu_", 8, false);
+  for (int i = 0; i < 3; ++i) {  // bar ends and its one-pixel middle
+    const int w = i == 1 ? 1 : 8;
+    Canvas c(w, 26);
+    cairo_t* cr = c.cr();
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, 26);
+    cairo_pattern_add_color_stop_rgb(g, 0, 0.78, 0.56, 0.34);
+    cairo_pattern_add_color_stop_rgb(g, 1, 0.5, 0.32, 0.17);
+    if (i == 1)
+      cairo_rectangle(cr, 0, 0, 1, 26);
+    else
+      RoundRect(cr, i == 0 ? 0 : -8, 0, 16, 26, 6);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+    const char* names[] = {"bar_left.png", "bar_middle.png", "bar_right.png"};
+    c.savePng(T + names[i]);
+  }
+  for (int k = 0; k < 2; ++k)
+    SaveButtonStrip(T + (k == 0 ? "scroll_up.png" : "scroll_down.png"), 18, 18, pal::CREAM,
+                    [k](cairo_t* cr, double w, double h) {
+                      const double d = k == 0 ? -1 : 1;
+                      cairo_move_to(cr, w / 2 + 2, h / 2 + 1.5 + 3 * d);
+                      cairo_line_to(cr, w / 2 - 1, h / 2 + 1.5 - 2 * d);
+                      cairo_line_to(cr, w / 2 + 5, h / 2 + 1.5 - 2 * d);
+                      cairo_close_path(cr);
+                      cairo_set_source_rgb(cr, pal::INK.r, pal::INK.g, pal::INK.b);
+                      cairo_fill(cr);
+                    });
+  for (int i = 0; i < 6; ++i) {
+    Canvas c(14, 8);
+    RoundRect(c.cr(), 1, i % 3 == 1 ? -4 : 0, 12, i % 3 == 1 ? 16 : 8, 4);
+    const Rgb col = i < 3 ? Rgb(120, 90, 60) : pal::CREAM;
+    cairo_set_source_rgb(c.cr(), col.r, col.g, col.b);
+    cairo_fill(c.cr());
+    const char* names[] = {"track_top.png", "track_middle.png", "track_bottom.png",
+                           "thumb_top.png", "thumb_middle.png", "thumb_bottom.png"};
+    c.savePng(T + names[i]);
+  }
+}
+
 }  // namespace
 
 void GenerateShellArt() {
@@ -611,4 +674,5 @@ void GenerateShellArt() {
   SaveDialogs();
   SaveHeroPick();
   SaveMoreAndLoading();
+  SaveTheme();
 }
