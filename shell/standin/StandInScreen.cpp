@@ -8,6 +8,7 @@
 #include "platform/Draw.h"
 #include "platform/Font.h"
 #include "platform/Input.h"
+#include "shell/FlowStates.h"
 #include "shell/Main.h"
 
 TStandInScreen::TStandInScreen(std::string name, std::string enter, std::string escape)
@@ -57,5 +58,9 @@ void TStandInScreen::draw() {
   SetColor(255, 255, 255);
   SetImageFont(nullptr);
   DrawText(id, 512 - TextWidth(id) / 2, 384 - TextHeight(id) / 2);
+  const std::string hint =
+      std::string("Enter: go on    Esc: ") + (escapeResult == FlowState::END ? "leave" : "back");
+  SetAlpha(0.6f);
+  DrawText(hint, 512 - TextWidth(hint) / 2, 420);
   _drawFade();
 }

@@ -17,8 +17,19 @@ struct GameRun {
   std::string out;
 };
 
-// Runs the game in the game folder with exactly these environment entries.
-GameRun RunGame(const std::vector<std::string>& env, const ScratchFolder& scratch) {
+// A game folder of its own: links to everything in the built one, so marker files can
+// be added without touching the folder other tests run in.
+std::string LinkedGameFolder(const ScratchFolder& scratch) {
+  const std::string folder = scratch.at("game");
+  std::filesystem::create_directory(folder);
+  for (const auto& entry : std::filesystem::directory_iterator(LUMBRISE_GAME_DIR))
+    std::filesystem::create_symlink(entry.path(), folder + "/" + entry.path().filename().string());
+  return folder;
+}
+
+// Runs the game in a game folder with exactly these environment entries.
+GameRun RunGame(const std::vector<std::string>& env, const ScratchFolder& scratch,
+                const std::string& gameFolder = LUMBRISE_GAME_DIR) {
   const std::string outPath = scratch.at("stdout.txt");
   std::vector<char*> envp;
   for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
@@ -26,7 +37,7 @@ GameRun RunGame(const std::vector<std::string>& env, const ScratchFolder& scratc
   const pid_t pid = ::fork();
   if (pid == 0) {
     const int fd = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0 || ::chdir(LUMBRISE_GAME_DIR) != 0) ::_exit(126);
+    if (fd < 0 || ::chdir(gameFolder.c_str()) != 0) ::_exit(126);
     ::dup2(fd, 1);
     char* argv[] = {const_cast<char*>(LUMBRISE_EXE), nullptr};
     ::execve(LUMBRISE_EXE, argv, envp.data());
@@ -47,6 +58,16 @@ std::vector<std::string> HeadlessEnv(const ScratchFolder& scratch, long maxFrame
           "HOME=" + scratch.path()};
 }
 
+// Runs the game under an input script, with a screenshot folder.
+GameRun RunScript(const ScratchFolder& scratch, const std::string& game, const std::string& script) {
+  scratch.write("script.txt", script);
+  std::filesystem::create_directory(scratch.at("shots"));
+  std::vector<std::string> env = HeadlessEnv(scratch, 5000);
+  env.push_back("LUMBRISE_SCRIPT=" + scratch.at("script.txt"));
+  env.push_back("LUMBRISE_SHOTS=" + scratch.at("shots"));
+  return RunGame(env, scratch, game);
+}
+
 TEST(Executable, startsOnAFreshSaveFolderRunsItsScreensAndEndsCleanly) {
   ScratchFolder scratch;
   const GameRun run = RunGame(HeadlessEnv(scratch, 300), scratch);
@@ -60,17 +81,33 @@ TEST(Executable, startsOnAFreshSaveFolderRunsItsScreensAndEndsCleanly) {
 
 TEST(Executable, scriptedPlayGoesThroughTheFlowToTheEnd) {
   ScratchFolder scratch;
-  // After the loading frames: the menu, the story, the map, a level and the park go
-  // on, then the map and the menu are left with Escape.
+  const std::string game = LinkedGameFolder(scratch);
+  scratch.write("game/noLogo.txt", "");
+  // Well after the loading: the menu, the story, the map, a level and the park go on,
+  // then the map and the menu are left with Escape. A screen takes about 40 frames
+  // from its first frame to its last.
   std::string script;
   for (int i = 0; i < 7; ++i)
-    script += "@" + std::to_string(80 + 60 * i) + " key " + (i < 5 ? "13" : "27") + "\n";
-  scratch.write("script.txt", script);
-  std::vector<std::string> env = HeadlessEnv(scratch, 5000);
-  env.push_back("LUMBRISE_SCRIPT=" + scratch.at("script.txt"));
-  const GameRun run = RunGame(env, scratch);
+    script += "@" + std::to_string(300 + 60 * i) + " key " + (i < 5 ? "13" : "27") + "\n";
+  // A frame the game never draws when the flow has ended by then.
+  script += "@1000 shot still-running\n";
+  const GameRun run = RunScript(scratch, game, script);
   EXPECT_EQ(run.exitCode, 0) << run.out;
   EXPECT_NE(run.out.find("MAPA"), std::string::npos) << run.out;
+  EXPECT_FALSE(std::filesystem::exists(scratch.at("shots/still-running.png")));
+}
+
+TEST(Executable, escapeEndsTheGameFromAnyScreenForADeveloper) {
+  ScratchFolder scratch;
+  const std::string game = LinkedGameFolder(scratch);
+  scratch.write("game/noLogo.txt", "");
+  scratch.write("game/cheats.txt", "");
+  // Enter opens the story; Escape there ends the program, not only the story.
+  const GameRun run =
+      RunScript(scratch, game, "@300 key 13\n@360 key 27\n@460 shot still-running\n");
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_FALSE(std::filesystem::exists(scratch.at("shots/still-running.png")));
+  EXPECT_TRUE(std::filesystem::exists(scratch.at("home/Lumbrise/Profiles/profiles.dat")));
 }
 
 TEST(Executable, failedGraphicsModeEndsWithoutTouchingTheSaves) {
