@@ -1,6 +1,7 @@
 #include "board/BoardSound.h"
 
 #include "board/BoardStates.h"
+#include "framework/TGlobalSnd.h"
 
 namespace BoardSound {
 namespace {
@@ -8,22 +9,33 @@ std::vector<std::string>& log() {
   static std::vector<std::string> ids;
   return ids;
 }
-}  // namespace
 
-void playMySound(const std::string& id, float /*factor*/) {
-  if (id.empty()) return;
+void remember(std::string_view id) {
   auto& ids = log();
   if (ids.size() >= 256) ids.erase(ids.begin());
-  ids.push_back(id);
+  ids.emplace_back(id);
 }
 
-void playTileBreak() { playMySound(std::string(BoardSoundId::TILE_BREAK)); }
-void playChainBreak() { playMySound(std::string(BoardSoundId::CHAIN_BREAK)); }
-void playDestroyChip() { playMySound(std::string(BoardSoundId::DESTROY_CHIP)); }
-void playChipMove() { playMySound(std::string(BoardSoundId::CHIP_MOVE)); }
-void playAddToChain() { playMySound(std::string(BoardSoundId::ADD_TO_CHAIN)); }
-void playBadMatch() { playMySound(std::string(BoardSoundId::BAD_MATCH)); }
-void playCreateBonus() { playMySound(std::string(BoardSoundId::CREATE_BONUS)); }
+// Remembers the id, then plays it through the sound manager's own call for it.
+void play(std::string_view id, void (TGlobalSnd::*named)()) {
+  remember(id);
+  if (TGlobalSnd* snd = GetGlobalSnd()) (snd->*named)();
+}
+}  // namespace
+
+void playMySound(const std::string& id, float factor) {
+  if (id.empty()) return;
+  remember(id);
+  if (TGlobalSnd* snd = GetGlobalSnd()) snd->playMySound(id, factor);
+}
+
+void playTileBreak() { play(BoardSoundId::TILE_BREAK, &TGlobalSnd::playTileBreak); }
+void playChainBreak() { play(BoardSoundId::CHAIN_BREAK, &TGlobalSnd::playChainBreak); }
+void playDestroyChip() { play(BoardSoundId::DESTROY_CHIP, &TGlobalSnd::playDestroyChip); }
+void playChipMove() { play(BoardSoundId::CHIP_MOVE, &TGlobalSnd::playChipMove); }
+void playAddToChain() { play(BoardSoundId::ADD_TO_CHAIN, &TGlobalSnd::playAddToChain); }
+void playBadMatch() { play(BoardSoundId::BAD_MATCH, &TGlobalSnd::playBadMatch); }
+void playCreateBonus() { play(BoardSoundId::CREATE_BONUS, &TGlobalSnd::playCreateBonus); }
 
 const std::vector<std::string>& played() { return log(); }
 void clearPlayed() { log().clear(); }

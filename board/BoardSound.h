@@ -1,6 +1,6 @@
 #pragma once
-// The board's sounds. They go to the sound manager once it runs; until then (and in
-// tests) each request is only remembered, so a test can see which effect would play.
+// The board's sounds, in one place: each goes to the sound manager when it runs, and
+// is also remembered, so a test can see which effect the board asked for.
 #include <string>
 #include <vector>
 
