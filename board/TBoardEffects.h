@@ -40,6 +40,12 @@ class TBoardEffects {
   // Falling-off chips. A null result means the chip is simply gone.
   virtual std::shared_ptr<TOdpad> CreateOdpad(TTile& /*cell*/, int /*delay*/) { return nullptr; }
   virtual void CreateSendDownOdpad(TTile& /*cell*/) {}
+  // A copy that fades the chip out (it stays in its cell meanwhile), and one that
+  // turns the chip into another type; the chip's "REPLACE" waits for it to finish.
+  virtual void CreateVanishOdpad(TTile& /*cell*/) {}
+  virtual std::shared_ptr<TOdpad> CreateReplaceOdpad(TTile& /*cell*/, const std::shared_ptr<TChipData>& /*type*/) {
+    return nullptr;
+  }
   virtual bool NoOdpady() const { return true; }  // the falling-off list is empty
 };
 

@@ -125,6 +125,25 @@ void TChip::DeleteMe() {
   tile->chip = nullptr;
 }
 
+void TChip::SendToOdpad(int delay) {
+  if (!tile) return;
+  ChipPtr keep = shared_from_this();
+  BoardEffects().CreateOdpad(*tile, delay);
+  tile->chip = nullptr;
+}
+
+void TChip::vanish() {
+  if (tile) BoardEffects().CreateVanishOdpad(*tile);
+}
+
+// Without the effects layer the new type is taken at once.
+void TChip::replaceChipData(const ChipDataPtr& type) {
+  if (!tile) return;
+  _odpad = BoardEffects().CreateReplaceOdpad(*tile, type);
+  if (!_odpad && type) cd = type;
+  setState(ChipState::REPLACE);
+}
+
 void TChip::moveUpToFall() {
   _ay = -7;
   setState(ChipState::MOVE_UP_TO_FALL_DOWN);

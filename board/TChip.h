@@ -105,6 +105,9 @@ class TChip : public std::enable_shared_from_this<TChip> {
   void eraseMe();
   void sendMeDown();
   void DeleteMe();
+  void SendToOdpad(int delay);
+  void vanish();
+  void replaceChipData(const ChipDataPtr& type);
   void moveUpToFall();
   void moveDownToFall();
 

@@ -252,6 +252,21 @@ std::vector<ChipPtr> TM3Game::getRandomChipsWithout(int n, const ChipDataPtr& ty
   return out;
 }
 
+// A repeatable tenth of the chips, chosen from the two numbers.
+std::vector<ChipPtr> TM3Game::getRandomChipsByDim(int a, int b) const {
+  std::vector<ChipPtr> all = getAllChips(), out;
+  if (!level) return out;
+  const int n = static_cast<int>(all.size());
+  for (int i = 1; i <= n / 10; ++i) {
+    const int k = rawRand(1, static_cast<int>(all.size()), (a + 1) + (b + 1) * i * i,
+                          level->rows + level->cols + n);
+    if (k < 1 || k > static_cast<int>(all.size())) continue;
+    out.push_back(all[k - 1]);
+    all.erase(all.begin() + (k - 1));
+  }
+  return out;
+}
+
 ChipPtr TM3Game::getRandomChip() const {
   if (!level || level->availableChips.empty()) return nullptr;
   const int n = static_cast<int>(level->availableChips.size());

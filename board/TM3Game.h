@@ -120,6 +120,7 @@ class TM3Game {
   std::vector<ChipPtr> getAllChipsLikeThisById(int id) const;
   std::vector<ChipPtr> getRandomChips(int n) const;
   std::vector<ChipPtr> getRandomChipsWithout(int n, const ChipDataPtr& type) const;
+  std::vector<ChipPtr> getRandomChipsByDim(int a, int b) const;
   ChipPtr getRandomChip() const;
   ChipPtr getRandomChip2() const;
   ChipPtr getRandomChipEditor() const;
