@@ -5,13 +5,13 @@
 // the game uses for them.
 #include <memory>
 
+#include "framework/TGlobalSnd.h"
 #include "framework/TMouse.h"
 #include "levelplay/TMainGame.h"
+#include "shell/TOptions.h"
 #include "shell/standin/StandInCampaign.h"
 #include "shell/standin/StandInLoading.h"
-#include "shell/standin/StandInOptions.h"
 #include "shell/standin/StandInScreens.h"
-#include "shell/standin/StandInSound.h"
 
 // The in-game screen is reached as `mainGame`, which its constructor sets.
 extern std::unique_ptr<TMainGame> mainGameInstance;

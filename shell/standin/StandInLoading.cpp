@@ -1,16 +1,23 @@
 #include "shell/standin/StandInLoading.h"
 
+#include <algorithm>
+
 #include "framework/FrameEnd.h"
+#include "framework/TKvdFile.h"
 #include "platform/Display.h"
 #include "platform/Draw.h"
 #include "shell/Globals.h"
 #include "shell/Main.h"
+#include "shell/Paths.h"
 
 namespace {
 constexpr float BAR_X = 312, BAR_Y = 660, BAR_W = 400, BAR_H = 30;
 }  // namespace
 
 void TLoadingScreen::PART1() {
+  // The sound manager ticks once for every effect it loads.
+  const TKvdFilePtr sounds = LoadKvdFile(dataRoot + "data/globalSnd.dat");
+  if (sounds) maxProgress += std::max(0, static_cast<int>(sounds->getFloat("globalSnd::sounds")));
   progress();
   globalSnd->setup();
   progress();
