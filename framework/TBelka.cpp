@@ -28,8 +28,6 @@ void SetRect(TDim& d, float x, float y, float w, float h) {
 
 }  // namespace
 
-// ---- entries
-
 void TBarTitle::_createRect() {
   UseFont(_font);
   SetRect(*rect, dim->x - 1, dim->y, static_cast<float>(TextWidth(title) + 2), static_cast<float>(TextHeight(title)));
@@ -90,8 +88,6 @@ void TBarTitle::draw() {
   SetColor(255, 255, 255);
   if (auto* menu = asMenu()) menu->drawMe();
 }
-
-// ---- menus
 
 void TMenu::update() { TBarTitle::update(); }
 void TMenu::draw() { TBarTitle::draw(); }
@@ -249,8 +245,6 @@ TBarTitle* TMenu::getBarTitle(const std::string& path) {
   }
   return nullptr;
 }
-
-// ---- the bar
 
 std::shared_ptr<TBelka> CreateBelka(const std::string& name, int x, int y, int width, ThemePtr theme,
                                     const FontPtr& font, int visible, int active) {

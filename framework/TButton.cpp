@@ -86,8 +86,6 @@ void SetImageBox(TButton& b) {
 
 TButton::TButton() { dim = std::make_shared<TDim>(); }
 
-// ---- factories
-
 ButtonPtr CreateSimpleButton(const std::string& name, const ImagePtr& image, int x, int y, int visible, int active) {
   auto b = NewButton(name, x, y, visible, active, ButtonType::SIMPLE);
   b->_image = image;
@@ -225,8 +223,6 @@ ButtonPtr TButton::CreateFromList(const std::string& name, const GuiEntries& ent
   return nullptr;
 }
 
-// ---- boxes
-
 void TButton::CountDims() {
   auto& d = *dim;
   if (_typ == ButtonType::TEXT) {
@@ -262,8 +258,6 @@ void TButton::countDims2() {
   d.x2 = d.x + d.w / 2;
   d.y2 = d.y;
 }
-
-// ---- animation schema
 
 void TButton::setDeltaTime(int ms, int index) {
   if (index >= 0 && index < TAnimData::MAX_ANIMS) _animData.frameDelta[index] = ms;
@@ -355,8 +349,6 @@ void TButton::animUpdate() {
   }
 }
 
-// ---- per frame
-
 void TButton::_updateWave() {
   auto chars = Characters(_txt);
   _textScale.assign(chars.size(), 1.0f);
@@ -429,8 +421,6 @@ void TButton::updateScaleAndAlpha() {
   _buttonScale = StepToward(_buttonScale, _dButtonScale, EASE_STEP * frameFactor);
   _buttonAlpha = StepToward(_buttonAlpha, _dButtonAlpha, EASE_STEP * frameFactor);
 }
-
-// ---- drawing
 
 void TButton::drawMyTextSpec(const std::string& text, float x, float y) {
   auto chars = Characters(text);

@@ -40,8 +40,6 @@ GuiPtr LoadGui(const std::string& path) {
   return gui;
 }
 
-// ---- queries
-
 void TGui::clearClicked() {
   _clicked.clear();
   _over.clear();
@@ -77,8 +75,6 @@ int TGui::overObject(const std::string& id) const {
   return !_over.empty() && UpperCase(_over) == UpperCase(id) ? 1 : 0;
 }
 
-// ---- frame
-
 void TGui::update() {
   _clicked.clear();
   _over.clear();
@@ -106,8 +102,6 @@ void TGui::draw() {
 }
 
 void TGui::reload() { Load(_myPath); }
-
-// ---- reading
 
 void TGui::Load(const std::string& path) {
   std::string bytes;

@@ -39,8 +39,6 @@ std::string ToUtf8(const std::string& bytes) {
 
 }  // namespace
 
-// ---- xmlNode
-
 XmlNodePtr xmlNode::AddChild(const std::string& childName) {
   auto child = std::make_shared<xmlNode>();
   child->Parent = this;
@@ -153,8 +151,6 @@ void xmlNode::DataSetI(int value) { Contents = std::to_string(value); }
 int xmlNode::DataGetI() const { return std::atoi(Contents.c_str()); }
 double xmlNode::DataGetF() const { return std::atof(Contents.c_str()); }
 
-// ---- escaping
-
 std::string XmlEscape(const std::string& text) {
   static const char* HEX = "0123456789ABCDEF";
   std::string out;
@@ -241,8 +237,6 @@ std::string XmlUnescape(const std::string& text) {
   }
   return out;
 }
-
-// ---- xmlDocument
 
 xmlDocument::~xmlDocument() { Free(); }
 
