@@ -251,13 +251,12 @@ void TM3Game::_removePair(const TChip* chip) {
 }
 
 void TM3Game::_updateTileSwaps() {
-  const auto pairs = swapsList;
+  auto still = [](const ChipPtr& c) { return c->adx == 0 && c->adY == 0; };
+  const auto pairs = swapsList;  // resolving a pair may change the list
   for (const auto& pair : pairs) {
     ChipPtr c1 = pair->c1, c2 = pair->c2;
-    auto drop = [this, &pair] { std::erase(swapsList, pair); };
-    const bool still = [](const ChipPtr& c) { return c->adx == 0 && c->adY == 0; }(c1) &&
-                       c2->adx == 0 && c2->adY == 0;
-    if (c1->isMoving() && c2->isMoving() && still) {
+    if (c1->isMoving() && c2->isMoving() && still(c1) && still(c2)) {
+      // Both slides are over and neither cell matched when its chip arrived.
       const bool m = (c1->tile && _isMatch(c1->tile)) || (c2->tile && _isMatch(c2->tile)) ||
                      c1->isBonus() || c2->isBonus();
       if (m) {
@@ -267,14 +266,14 @@ void TM3Game::_updateTileSwaps() {
         BoardSound::playBadMatch();
         reverse(c1->tile, c2->tile);
       }
-      drop();
+      std::erase(swapsList, pair);
     } else {
       if (developerMode && KeyHit(68))
         for (TTile* t : {c1->tile, c2->tile})
           if (t) t->oznaczony = t->oznacz = 1;
       if (c1->state == ChipState::DESTROY || c2->state == ChipState::DESTROY) {
         c1->adx = c1->adY = c2->adx = c2->adY = 0;
-        drop();
+        std::erase(swapsList, pair);
       }
     }
   }

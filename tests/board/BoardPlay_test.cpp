@@ -484,3 +484,37 @@ TEST(Refill, groupDealsTheFirstFiveTypes) {
   }
   TM3Game::profileMatchType = nullptr;
 }
+
+TEST(Hover, boxesAndLocksByMode) {
+  struct Case {
+    const char* mode;
+    int dx;       // pointer offset from the cell centre (the edge is 30 away)
+    int chain;
+    bool hovered;
+  };
+  const Case cases[] = {
+      {"SWAP", 27, 0, true},  {"GROUP", 27, 0, true},  {"CHAIN", 27, 0, false}, {"CHAIN", 24, 0, true},
+      {"SWAP", 0, 1, false},  {"CHAIN", 0, 1, true},   {"GROUP", 0, 1, true},
+  };
+  for (const auto& tc : cases) {
+    BoardWorld w;
+    w.load({{}, {"1 2", "3 4"}, {tc.chain ? "1 0" : "0 0", "0 0"}}, tc.mode);
+    w.pointAt(0, 0, tc.dx, 0);
+    w.frame();
+    EXPECT_EQ(w.board().overTile == w.cell(0, 0), tc.hovered) << tc.mode << " " << tc.dx << " " << tc.chain;
+  }
+}
+
+TEST(Board, layersLeftAreCounted) {
+  BoardWorld w;
+  w.load({{"3 2 1"}, {"1 2 3"}});
+  w.frame();
+  EXPECT_EQ(w.board().tilesToCollect, 3);
+  EXPECT_EQ(w.board().bylOstatniTiles, 0);
+  w.cell(0, 0)->matchHere(false);
+  w.cell(0, 0)->matchHere(false);
+  w.cell(0, 1)->matchHere(false);
+  w.frame();
+  EXPECT_EQ(w.board().tilesToCollect, 0);
+  EXPECT_EQ(w.board().bylOstatniTiles, 1);
+}
