@@ -440,9 +440,9 @@ void SaveDialogs() {
     Canvas c(620, 440);
     auto disc = [](cairo_t* k) { RoundRect(k, 8, 8, 600, 420, 200); };
     c.shadow(disc, 4, 4, 8, 0.35);
-    c.token(disc, Rgb(90, 140, 90), 4, 0.25);
+    c.token(disc, Rgb(50, 100, 60), 4, 0.25);
     auto inner = [](cairo_t* k) { RoundRect(k, 30, 30, 556, 376, 180); };
-    c.token(inner, Rgb(120, 175, 110), 2, 0.2);
+    c.token(inner, Rgb(70, 125, 80), 2, 0.2);
     c.savePng("gfx/gui/modeSelection/panel.png");
     const char* names[] = {"timed", "relaxed"};
     for (int i = 0; i < 2; ++i) {

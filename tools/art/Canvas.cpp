@@ -147,7 +147,9 @@ void Canvas::token(const Shape& shape, const Rgb& base, double outline, double g
   shape(_cr);
   double x1, y1, x2, y2;
   cairo_path_extents(_cr, &x1, &y1, &x2, &y2);
-  cairo_pattern_t* g = cairo_pattern_create_linear(x1, y1, x2, y2);
+  // light from the top left: the gradient runs mostly downwards, a little to the right
+  const double mid = (x1 + x2) / 2, d = (y2 - y1) * 0.05;
+  cairo_pattern_t* g = cairo_pattern_create_linear(mid - d, y1, mid + d, y2);
   const Rgb hi = base.shade(1.35), lo = base.shade(0.78);
   cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
   cairo_pattern_add_color_stop_rgb(g, 0.5, base.r, base.g, base.b);
@@ -158,9 +160,10 @@ void Canvas::token(const Shape& shape, const Rgb& base, double outline, double g
   if (gloss > 0) {
     cairo_save(_cr);
     cairo_clip_preserve(_cr);
-    const double cx = x1 + (x2 - x1) * 0.35, cy = y1 + (y2 - y1) * 0.3;
-    const double rr = std::max(x2 - x1, y2 - y1) * 0.45;
-    cairo_pattern_t* hl = cairo_pattern_create_radial(cx, cy, 0, cx, cy, rr);
+    // an elliptical highlight that follows the shape's proportions
+    cairo_translate(_cr, x1 + (x2 - x1) * 0.4, y1 + (y2 - y1) * 0.3);
+    cairo_scale(_cr, std::max(1.0, x2 - x1), std::max(1.0, y2 - y1));
+    cairo_pattern_t* hl = cairo_pattern_create_radial(0, 0, 0, 0, 0, 0.5);
     cairo_pattern_add_color_stop_rgba(hl, 0, 1, 1, 1, gloss);
     cairo_pattern_add_color_stop_rgba(hl, 1, 1, 1, 1, 0);
     cairo_set_source(_cr, hl);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/sheet/BoardPreview.h"
+#include "tools/sheet/LayoutPreview.h"
 
 // jpeglib needs size_t and FILE declared before it.
 #include <jpeglib.h>
@@ -126,6 +127,7 @@ int main(int argc, char** argv) {
     cairo_surface_destroy(sheet);
   }
   RenderLevelPreviews(argv[1], argv[2]);
+  RenderLayoutPreviews(argv[1], argv[2]);
   std::printf("%zu pictures on %zu sheets in %s\n", files.size(), (files.size() + perPage - 1) / perPage, argv[2]);
   return 0;
 }
