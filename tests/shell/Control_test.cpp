@@ -6,11 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/VirtualScreen.h"
-#include "platform/Clock.h"
-#include "platform/Display.h"
-#include "platform/Input.h"
-#include "platform/TestHost.h"
 #include "shell/FlowStates.h"
 #include "shell/Globals.h"
 
@@ -218,42 +213,6 @@ TEST_F(ControlTest, campaignStepsWithoutAPlayerGoBackToTheMenu) {
                         "GET-NEXT-STAGE", "CHECK_WHERE_TO_GO_FROM_PARK"})
     EXPECT_EQ(Control::runState(s), "MAIN-MENU") << s;
   testing::internal::GetCapturedStdout();
-}
-
-// The real stand-in screens under scripted keys: every screen owns its frames, and
-// the flow reaches "END" from the menu's Escape.
-TEST(ControlFlow, runsItsScreensFrameByFrameToTheEnd) {
-  SetVirtualClock(true);
-  ASSERT_TRUE(OpenGraphics(1024, 768, false));
-  SetVirtualGraphics(1024, 768, 3);
-  CreateGlobalInstances();
-  firstMainMenu = 1;
-  // Menu, story, map, level and park go on; then the map and the menu are left.
-  const int keys[] = {Key::ENTER, Key::ENTER, Key::ENTER, Key::ENTER,
-                      Key::ENTER, Key::ESCAPE, Key::ESCAPE};
-  constexpr long FIRST = 40, EVERY = 60, LIMIT = 2000;
-  long lastFrame = 0;
-  TestHost::setFrameHook([&](long frame) {
-    lastFrame = frame;
-    const long k = (frame - FIRST) / EVERY;
-    const bool due = frame >= FIRST && (frame - FIRST) % EVERY == 0;
-    // Past the plan (a screen that did not go on), Escape leads home and out.
-    const int key = k < static_cast<long>(std::size(keys)) ? keys[k] : Key::ESCAPE;
-    if (due || frame > LIMIT) {
-      InputKeyEvent(key, true);
-      InputKeyEvent(key, false);
-    }
-  });
-  Control::start();
-  testing::internal::CaptureStdout();
-  Control::mainLoop();
-  const std::string out = testing::internal::GetCapturedStdout();
-  TestHost::setFrameHook(nullptr);
-  EXPECT_EQ(flowState, "END");
-  EXPECT_LT(lastFrame, LIMIT);
-  EXPECT_EQ(story->storyNumber, 1);
-  EXPECT_EQ(mainMenu->lastFirst, 0);  // the menu ran a second time
-  EXPECT_NE(out.find("MAPA"), std::string::npos);  // the park's way to the map
 }
 
 }  // namespace

@@ -77,6 +77,14 @@ TEST_F(StartUpTest, titleComesFromTheEnglishTableBeforeTheLanguageIsRead) {
   EXPECT_EQ(developerMode, 1);
 }
 
+TEST_F(StartUpTest, missingNamesTableGivesTheProductName) {
+  std::filesystem::remove(game.at("txt/en/names.txt"));
+  testing::internal::CaptureStdout();
+  StartUp();
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(windowTitle, "Lumbrise");
+}
+
 TEST_F(StartUpTest, languageFileThatNamesNoPlainFolderKeepsEnglish) {
   for (const char* text : {"", "  \n", "../secret", "a/b", ".."}) {
     game.write("data/lang.txt", text);

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "framework/TDeltaTime.h"
+#include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
 #include "shell/Globals.h"
@@ -85,6 +87,21 @@ TEST_F(QuitTest, otherKeysLeaveTheGameRunning) {
   EXPECT_FALSE(std::filesystem::exists(profilesListPath));
   // F4 alone was not asked for, so its hit is still there for the screen.
   EXPECT_GT(KeyHit(Key::F4), 0);
+}
+
+TEST(SuspendLoop, resumesWithNormalTimeAndForgetsKeysPressedMeanwhile) {
+  SetVirtualClock(true);
+  ASSERT_TRUE(OpenGraphics(1024, 768, false));
+  InputKeyEvent(Key::SPACE, true);
+  InputKeyEvent(Key::SPACE, false);
+  AdvanceVirtualClock(60000);  // a minute away
+  testing::internal::CaptureStdout();
+  SuspendLoop();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "exit suspend loop\n");
+  EXPECT_EQ(KeyHit(Key::SPACE), 0);
+  AdvanceVirtualClock(1000.0 / 60);
+  UpdateDelta();
+  EXPECT_NEAR(frameFactor, 1.0, 0.05);
 }
 
 }  // namespace
