@@ -1,6 +1,8 @@
 // Files, sound ids and picture sizes that the game's code asks for by name.
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
+#include "platform/Files.h"
 #include "tests/tools/ContentSupport.h"
 
 namespace {
@@ -147,4 +149,24 @@ TEST(CodePaths, textTablesHaveTheLinesTheCodeReads) {
   size_t pos = 0;
   for (int i = 1; i < 8; ++i) pos = game.find('\n', pos) + 1;
   EXPECT_EQ(game[game.find('\n', pos) - 1], ' ');
+}
+
+// Every sound decodes; effects stay short and music tracks are short loops, so
+// the build stays quick and nothing drags on.
+TEST(CodePaths, everySoundDecodesAndKeepsItsLength) {
+  TKvdFilePtr d = LoadKvdFile("data/globalSnd.dat");
+  struct Kind { const char* record; const char* count; double longest; } kinds[] = {
+      {"snd", "sounds", 2.0}, {"music", "musics", 12.0}};
+  for (const Kind& k : kinds) {
+    const int n = static_cast<int>(d->getFloat(std::string("globalSnd::") + k.count));
+    for (int i = 1; i <= n; ++i) {
+      const std::string url = d->getString("globalSnd::" + std::string(k.record) + std::to_string(i) + "::url");
+      OggVorbis_File vf;
+      ASSERT_EQ(ov_fopen(ResolvePath(url).c_str(), &vf), 0) << url;
+      const double seconds = ov_time_total(&vf, -1);
+      ov_clear(&vf);
+      EXPECT_GT(seconds, 0.02) << url;
+      EXPECT_LT(seconds, k.longest) << url;
+    }
+  }
 }
