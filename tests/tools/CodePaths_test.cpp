@@ -82,7 +82,8 @@ TEST(CodePaths, everySoundAndTrackTheCodePlaysIsDefined) {
       "click", "createBonus1", "torch", "createPowerUp", "createPowerUp2", "createPowerUp3", "piorun1", "piorun2",
       "tile-Break", "hammer-break-1", "chain-break", "chipDestroy1", "puzzle-matched", "puzzle-clicked", "bomb1",
       "bomb2", "bomb3", "szu", "chipMove2", "crossfire1", "crossfire2", "crossfire3", "fireWork", "bad-match",
-      "chipMove", "level-begin", "boiling", "shuffle1", "shuffle2", "magic1", "magic2", "coinAppear"};
+      "chipMove", "level-begin", "boiling", "shuffle1", "shuffle2", "magic1", "magic2", "coinAppear",
+      "zip", "bad", "buildClick", "dog-1", "dog-2", "dog-3", "dog-4"};
   for (int i = 1; i <= 5; ++i) {
     effects.push_back("building " + std::to_string(i));
     effects.push_back("cleaning " + std::to_string(i));

@@ -118,6 +118,19 @@ Buffer Knock(double f, int hits) {
   return b;
 }
 
+// A friendly woof: a short buzzy tone that falls in pitch, filtered soft.
+Buffer Bark(double f, int times) {
+  Buffer b;
+  for (int i = 0; i < times; ++i) {
+    Note n = N(i * 0.22, 0.14, f, 0.5, Wave::SAW, f * 0.6);
+    n.lowpass = 1800;
+    n.attack = 0.01;
+    Add(b, n);
+    Add(b, Hiss(i * 0.22, 0.08, 2500, 0.2));
+  }
+  return b;
+}
+
 struct Effect {
   const char* file;
   std::function<Buffer()> make;
@@ -180,6 +193,13 @@ void GenerateEffects(const std::string& root) {
       {"water2", [] { return Bubbles(6, 22, 550); }},
       {"water3", [] { return Bubbles(8, 23, 500); }},
       {"coinAppear", [] { Buffer b = Ping(2637, 0.4, 0.35); Mix(b, Ping(3136, 0.3, 0.3), 0.06); return b; }},
+      {"zip", [] { Buffer b = Whoosh(0.25, 1500, 6000, 0.5); Add(b, N(0, 0.25, 400, 0.2, Wave::TRIANGLE, 1600)); return b; }},
+      {"dog1", [] { return Bark(520, 1); }},
+      {"dog2", [] { return Bark(460, 2); }},
+      {"dog3", [] { return Bark(600, 1); }},
+      {"dog4", [] { return Bark(500, 2); }},
+      {"bad", [] { Buffer b; Add(b, N(0, 0.2, 160, 0.4, Wave::SQUARE, 120)); return b; }},
+      {"buildClick", [] { Buffer b = Knock(900, 1); Mix(b, Ping(1320, 0.15, 0.3), 0.02); return b; }},
   };
   for (const Effect& e : effects) {
     Buffer b = e.make();
