@@ -172,24 +172,33 @@ TEST(DataFiles, tilesHoldTheFourCellTypesWithTheirLayers) {
   }
 }
 
-TEST(DataFiles, framePiecesFormOneFullSet) {
+TEST(DataFiles, framePiecesFormOneFullSetWithItsPlants) {
   TKvdFilePtr d = Data("data/frames.dat");
   const int last = Num(d, "frames::i");
   std::set<std::string> seen;
+  std::set<int> plants;
   for (int k = 0; k <= last; ++k) {
     const std::string p = "frames::frame" + std::to_string(k) + "::";
     const int id = Num(d, p + "id");
-    EXPECT_TRUE(id >= 1 && id <= 12) << p << " id " << id;  // 0 and 13 never show; 14+ are plants
-    const int dx = Num(d, p + "dir", 0), dy = Num(d, p + "dir", 1);
-    const std::string typ = d->getString(p + "typ");
-    EXPECT_TRUE(typ.empty() || typ == "IN") << p;
-    EXPECT_FALSE(typ == "IN" && (dx == 0 || dy == 0)) << p << ": inner corners are diagonal";
-    EXPECT_TRUE(seen.insert(std::to_string(dx) + "," + std::to_string(dy) + typ).second) << p << " repeats";
+    EXPECT_TRUE(id != 0 && id != 13 && id <= 25) << p << " id " << id;  // 0 and 13 never show
     const auto size = ImageSize(d->getString(p + "gfx"));
     EXPECT_EQ(size.first, Num(d, p + "framesDim", 0)) << p;
     EXPECT_EQ(size.second, Num(d, p + "framesDim", 1)) << p;
+    const int dx = Num(d, p + "dir", 0), dy = Num(d, p + "dir", 1);
+    const std::string typ = d->getString(p + "typ");
+    EXPECT_TRUE(typ.empty() || typ == "IN") << p;
+    if (id >= 14) {
+      // plants are found by id; a direction of their own would let them stand in for a rail
+      EXPECT_TRUE(dx == 0 && dy == 0) << p;
+      plants.insert(id);
+      continue;
+    }
+    EXPECT_FALSE(typ == "IN" && (dx == 0 || dy == 0)) << p << ": inner corners are diagonal";
+    EXPECT_FALSE(dx == 0 && dy == 0) << p;
+    EXPECT_TRUE(seen.insert(std::to_string(dx) + "," + std::to_string(dy) + typ).second) << p << " repeats";
   }
   EXPECT_EQ(seen.size(), 12u);
+  EXPECT_TRUE(plants.empty() || plants.size() == 12u) << "the plant pass adds ids 14 to 25";
 }
 
 TEST(DataFiles, backgroundsRunFromOneWithFullScreenPictures) {

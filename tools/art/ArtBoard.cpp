@@ -501,6 +501,79 @@ void SaveFramePieces() {
   }
 }
 
+
+// Plant pieces (ids 14 to 25): small sprigs that sit on the outer side of the
+// rail, inside the frame cell, never over a board cell. (sx, sy) is the corner
+// of the frame cell the sprig grows from; (ax, ay) points along the rail.
+void Sprig(cairo_t* cr, double x, double y, double ang, double size, unsigned seed) {
+  ArtRandom rnd(seed);
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, ang);
+  cairo_move_to(cr, 0, 0);
+  cairo_curve_to(cr, size * 0.3, -size * 0.2, size * 0.6, -size * 0.1, size, -size * 0.35);
+  cairo_set_source_rgb(cr, 0.25, 0.45, 0.2);
+  cairo_set_line_width(cr, 1.6);
+  cairo_stroke(cr);
+  for (int i = 0; i < 4; ++i) {
+    const double t = 0.25 + i * 0.22;
+    cairo_save(cr);
+    cairo_translate(cr, size * t, -size * 0.2 * t - size * 0.05);
+    cairo_rotate(cr, (i % 2 ? -0.9 : 0.6) + rnd.range(-0.2, 0.2));
+    cairo_scale(cr, 1, 0.5);
+    Circle(cr, size * 0.12, 0, size * 0.13);
+    cairo_restore(cr);
+    const Rgb col = pal::LEAF.shade(rnd.range(0.85, 1.2));
+    cairo_set_source_rgb(cr, col.r, col.g, col.b);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.2, 0.38, 0.15);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+  if (seed % 3 == 0) {  // now and then a flower
+    Circle(cr, size, -size * 0.38, 3.5);
+    cairo_set_source_rgb(cr, pal::YELLOW.r, pal::YELLOW.g, pal::YELLOW.b);
+    cairo_fill(cr);
+  }
+  cairo_restore(cr);
+}
+
+void SavePlants() {
+  const double S = pal::CELL, in = T;  // rail thickness: sprigs start just outside it
+  struct Plant { double x, y, ang; };
+  // ids 14..25, each placed against the rail of the frame cell the plant pass puts it in
+  const Plant plants[] = {
+      {4, S - in, -0.15},         // 14: top row, left end: on the bottom rail
+      {S - 4, S - in, M_PI + 0.15},  // 15: top row, right end
+      {4, in, 0.15},              // 16: bottom row, left end: on the top rail
+      {S - 4, in, M_PI - 0.15},   // 17: bottom row, right end
+      {S - in, 4, M_PI / 2 + 0.15},   // 18: left column, top: beside the right rail
+      {in, 4, M_PI / 2 - 0.15},       // 19: right column, top: beside the left rail
+      {in, S - 4, -M_PI / 2 + 0.15},  // 20: right column, bottom
+      {S - in, S - 4, -M_PI / 2 - 0.15},  // 21: left column, bottom
+      {S * 0.3, S - in, -0.05},   // 22: a tuft on the top rail
+      {S - in, S * 0.3, M_PI / 2},    // 23
+      {S * 0.3, in, 0.05},        // 24
+      {in, S * 0.3, M_PI / 2},        // 25: a tuft beside the right-hand rail
+  };
+  for (int i = 0; i < 12; ++i) {
+    Canvas c(pal::CELL, pal::CELL);
+    const Plant& p = plants[i];
+    // the sprig leans away from the board: mirror it to the outside of its rail
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    const bool flip = (i == 3 || i == 1 || i == 4 || i == 7 || i == 9);
+    if (flip) {
+      cairo_translate(cr, p.x, p.y);
+      cairo_scale(cr, 1, -1);
+      cairo_translate(cr, -p.x, -p.y);
+    }
+    Sprig(cr, p.x, p.y, p.ang, i >= 8 ? 16 : 22, static_cast<unsigned>(i + 14));
+    cairo_restore(cr);
+    c.savePng("gfx/frames/plant" + std::to_string(i + 14) + ".png");
+  }
+}
+
 // Hover strip: 25 cells of a soft ring that breathes.
 void SaveSelect() {
   Canvas c(pal::CELL * 5, pal::CELL * 5);
@@ -593,6 +666,7 @@ void GenerateBoardArt() {
   SaveChain("gfx/tiles/chain.png", false);
   SaveChain("gfx/tiles/chain2.png", true);
   SaveFramePieces();
+  SavePlants();
   SaveSelect();
   SaveGlow("gfx/poswiata-1.png", false);
   SaveGlow("gfx/poswiata-2.png", true);

@@ -129,8 +129,6 @@ class Pictures {
   std::map<std::string, cairo_surface_t*> _cache;
 };
 
-struct Piece { int dx, dy; bool in; std::string gfx; };
-
 void DrawHud(cairo_t* cr, Pictures& pics) {
   const std::string H = "gfx/gui/mainGame/";
   pics.draw(cr, H + "podprzycisk.png", 1023 - pics.width(H + "podprzycisk.png"), 767 - pics.height(H + "podprzycisk.png"), false);
@@ -245,15 +243,20 @@ void RenderLevelPreviews(const std::string& gameRoot, const std::string& outFold
       chipGfx[Num(*f, "chips::chip" + std::to_string(k) + "::id")] = Str(*f, "chips::chip" + std::to_string(k) + "::gfx");
   for (int k = 1; k <= Num(backs, "backgrounds::i"); ++k)
     backGfx[Num(backs, "backgrounds::back" + std::to_string(k) + "::id")] = Str(backs, "backgrounds::back" + std::to_string(k) + "::url");
-  std::vector<Piece> pieces;
+  // pieces by id, and the structural ones by direction and kind
+  std::map<int, std::string> pieceById;
+  std::map<std::string, int> idByDir;
   for (int k = 0; k <= Num(frames, "frames::i"); ++k) {
     const std::string p = "frames::frame" + std::to_string(k) + "::";
-    pieces.push_back({Num(frames, p + "dir", 0), Num(frames, p + "dir", 1), Str(frames, p + "typ") == "IN", Str(frames, p + "gfx")});
+    const int id = Num(frames, p + "id");
+    pieceById[id] = Str(frames, p + "gfx");
+    const std::string dir = std::to_string(Num(frames, p + "dir", 0)) + "," + std::to_string(Num(frames, p + "dir", 1)) +
+                            Str(frames, p + "typ");
+    if (!idByDir.count(dir)) idByDir[dir] = id;
   }
-  auto pieceGfx = [&](int dx, int dy, bool in) -> std::string {
-    for (const Piece& p : pieces)
-      if (p.dx == dx && p.dy == dy && p.in == in) return p.gfx;
-    return "";
+  auto pieceId = [&](int dx, int dy, bool in) {
+    auto it = idByDir.find(std::to_string(dx) + "," + std::to_string(dy) + (in ? "IN" : ""));
+    return it == idByDir.end() ? 0 : it->second;
   };
 
   std::vector<std::string> levels;
@@ -279,28 +282,57 @@ void RenderLevelPreviews(const std::string& gameRoot, const std::string& outFold
     const double sx = 512 - cell * cols / 2.0, sy = 386 - cell * rows / 2.0;
     auto pos = [&](int r, int col) { return std::pair{std::trunc(sx + cell * col), std::trunc(sy + cell * r)}; };
     // border pieces of every frame cell, by the rules of the frame builder
+    std::vector<std::vector<std::vector<int>>> ramka(rows + 2, std::vector<std::vector<int>>(cols + 2));
     for (int i = 0; i < rows + 2; ++i)
       for (int j = 0; j < cols + 2; ++j) {
         const int br = i - 1, bc = j - 1;
         if (present(br, bc)) continue;
-        std::vector<std::string> list;
+        std::vector<int>& list = ramka[i][j];
         bool L = false, R = false, U = false, D = false;
         const int dirs[8][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}, {1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
         for (const auto& d : dirs) {
           if (!present(br + d[1], bc + d[0])) continue;
           if (d[0] == 0 || d[1] == 0) {
-            list.push_back(pieceGfx(d[0], d[1], false));
+            list.push_back(pieceId(d[0], d[1], false));
             L |= d[0] == -1; R |= d[0] == 1; U |= d[1] == -1; D |= d[1] == 1;
           } else if (!present(br + d[1], bc) && !present(br, bc + d[0])) {
-            list.push_back(pieceGfx(d[0], d[1], false));
+            list.push_back(pieceId(d[0], d[1], false));
           }
         }
-        if (L && U) list.push_back(pieceGfx(-1, -1, true));
-        if (L && D) list.push_back(pieceGfx(-1, 1, true));
-        if (R && U) list.push_back(pieceGfx(1, -1, true));
-        if (R && D) list.push_back(pieceGfx(1, 1, true));
-        const auto [x, y] = pos(br, bc);
-        for (const std::string& g : list) pics.draw(cr, g, x, y, true);
+        if (L && U) list.push_back(pieceId(-1, -1, true));
+        if (L && D) list.push_back(pieceId(-1, 1, true));
+        if (R && U) list.push_back(pieceId(1, -1, true));
+        if (R && D) list.push_back(pieceId(1, 1, true));
+      }
+    auto has = [&](int i, int j, int id) {
+      if (i < 0 || j < 0 || i > rows + 1 || j > cols + 1) return false;
+      return std::find(ramka[i][j].begin(), ramka[i][j].end(), id) != ramka[i][j].end();
+    };
+    auto plant = [&](int i, int j) {
+      if (i < 0 || j < 0 || i > rows + 1 || j > cols + 1) return false;
+      for (int id : ramka[i][j])
+        if (id >= 14) return true;
+      return false;
+    };
+    if (pieceById.count(14))
+      for (int i = 0; i < rows + 2; ++i)
+        for (int j = 0; j < cols + 2; ++j) {
+          auto& cellList = ramka[i][j];
+          if (has(i, j - 1, 5)) cellList.push_back(14); else if (has(i, j + 1, 6)) cellList.push_back(15);
+          if (has(i, j - 1, 8)) cellList.push_back(16); else if (has(i, j + 1, 7)) cellList.push_back(17);
+          if (has(i - 1, j, 5)) cellList.push_back(18); else if (has(i - 1, j, 6)) cellList.push_back(19);
+          if (has(i + 1, j, 7)) cellList.push_back(20); else if (has(i + 1, j, 8)) cellList.push_back(21);
+          const int pairs[4][3] = {{0, -1, 4}, {0, -1, 2}, {-1, 0, 3}, {-1, 0, 1}};
+          for (int k = 0; k < 4; ++k) {
+            const int pi = i + pairs[k][0], pj = j + pairs[k][1], id = pairs[k][2];
+            if (has(pi, pj, id) && has(i, j, id) && !plant(pi, pj) && !plant(i, j)) cellList.push_back(22 + k);
+          }
+        }
+    for (int i = 0; i < rows + 2; ++i)
+      for (int j = 0; j < cols + 2; ++j) {
+        const auto [x, y] = pos(i - 1, j - 1);
+        for (int id : ramka[i][j])
+          if (id != 0 && id != 13) pics.draw(cr, pieceById[id], x, y, true);
       }
     for (int r = 0; r < rows; ++r)
       for (int col = 0; col < cols; ++col) {
