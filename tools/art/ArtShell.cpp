@@ -597,7 +597,12 @@ void SaveMoreAndLoading() {
     Circle(cr, 348, 44, 5);
     cairo_set_source_rgb(cr, 0.15, 0.1, 0.05);
     cairo_fill(cr);
-    c.savePng("gfx/gui/loading/dog.png");
+    // kept small so the loading caption below it stays clear
+    Canvas small(266, 66);
+    cairo_scale(small.cr(), 0.7, 0.6);
+    cairo_set_source_surface(small.cr(), c.surface(), 0, 0);
+    cairo_paint(small.cr());
+    small.savePng("gfx/gui/loading/dog.png");
   }
 }
 

@@ -232,6 +232,32 @@ void RenderLayoutPreviews(const std::string& root, const std::string& out) {
          s.image("gfx/gui/more/read.png", 210, 500, true);
        }},
   };
+  {
+    // the loading screen, drawn wholly by its code: background, caption, progress dog, title
+    Screen sc(root);
+    cairo_t* cr = sc.cr();
+    sc.image("gfx/gui/loading/back.jpg", 0, 0, false);
+    sc.image("gfx/gui/loading/dog.png", 512, 675, true, 1, 0.3);
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 0, 512, 768);
+    cairo_clip(cr);
+    sc.image("gfx/gui/loading/dog.png", 512, 675, true);
+    cairo_restore(cr);
+    sc.image("gfx/gui/mainMenu/en/title.png", 512, 384, true);
+    sc.image("gfx/gui/mainMenu/en/ribon.png", 512, 458, true);
+    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, 48);
+    const std::string caption = sc.text("[txt/loading.txt|1]");
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, caption.c_str(), &te);
+    cairo_set_source_rgb(cr, 60 / 255.0, 60 / 255.0, 60 / 255.0);
+    cairo_move_to(cr, 514 - te.x_advance / 2, 702 + 44);
+    cairo_show_text(cr, caption.c_str());
+    cairo_set_source_rgb(cr, 247 / 255.0, 222 / 255.0, 113 / 255.0);
+    cairo_move_to(cr, 512 - te.x_advance / 2, 700 + 44);
+    cairo_show_text(cr, caption.c_str());
+    sc.save(out + "/preview-loading.png");
+  }
   for (const Item& it : items) {
     Screen sc(root);
     it.under(sc);
