@@ -233,3 +233,20 @@ TEST(Level, thresholds) {
   const int expected[6] = {21, 24, 27, 30, 33, 36};
   for (int k = 0; k < 6; ++k) EXPECT_EQ(powerUpThresholds[k], expected[k]);
 }
+
+TEST(Level, aMissingBackgroundPictureIsReportedOnce) {
+  BoardWorld w;
+  backgroundList.clear();
+  LoadBackgrounds(KvdFromText("backGrounds {\n\ti = 1\n\tback1 {\n\t\tid = 5\n\t\turl = \"gfx/none.jpg\"\n\t}\n}\n"));
+  LevelPtr lv = w.load({{}, {"1"}});
+  testing::internal::CaptureStderr();
+  lv->setBackGround(5);
+  lv->loadBackGround();
+  lv->loadBackGround();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(err.find("no background image: "), err.rfind("no background image: "));
+  EXPECT_NE(err.find("no background image: "), std::string::npos);
+  EXPECT_NE(err.find(" FILETYPE : 0"), std::string::npos);
+  EXPECT_FALSE(lv->backImg);
+  backgroundList.clear();
+}
