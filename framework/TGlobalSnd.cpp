@@ -77,7 +77,10 @@ void TSoundData::update() {
     if (ch != 0 && !ChannelPlaying(ch)) ch = 0;
 }
 
-void TMusicData::loadMe() { snd = LoadReported(url, loop != 0); }
+void TMusicData::loadMe() {
+  _loadTried = true;
+  snd = LoadReported(url, loop != 0);
+}
 
 TGlobalSnd::TGlobalSnd() {
   id = "globalSnd";
@@ -216,7 +219,7 @@ void TGlobalSnd::playMyMusic(const std::string& trackId) {
 
 void TGlobalSnd::playMyMusic(const MusicDataPtr& track) {
   if (!track) return;
-  if (!track->snd) track->loadMe();
+  if (!track->snd && !track->loadTried()) track->loadMe();
   // The same track is never restarted; but one that has finished (a track that does
   // not loop) starts again when asked for, as a player would expect.
   if (PlayingTrackIsThat(track) && ChannelAlive(newMusicCHN)) return;

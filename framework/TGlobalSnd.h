@@ -52,6 +52,11 @@ class TMusicData {
   int levelMusic = 0;
   int loop = 0;
   virtual void loadMe();
+  // A file that failed once is not read (and reported) again at every request.
+  bool loadTried() const { return _loadTried; }
+
+ private:
+  bool _loadTried = false;
 };
 using MusicDataPtr = std::shared_ptr<TMusicData>;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "platform/Random.h"
 #include "platform/TestHost.h"
 #include "shell/Globals.h"
+#include "shell/Paths.h"
+#include "tests/platform/TempFolder.h"
 
 namespace {
 
@@ -251,6 +255,42 @@ TEST_F(GlobalSndTest, shutDownMusicFadesTheCurrentTrackOut) {
   EXPECT_FALSE(ChannelPlaying(ch));
   snd->playMyMusic("main-menu");  // nothing current any more: it starts afresh
   EXPECT_TRUE(ChannelPlaying(snd->newMusicCHN));
+}
+
+TEST_F(GlobalSndTest, aTrackWhoseFileIsMissingIsReportedOnceAndPlaysNothing) {
+  auto lost = std::make_shared<TMusicData>();
+  lost->id = "lost";
+  lost->url = "sfx/music/no-such-track.ogg";
+  snd->musics.push_back(lost);
+  snd->playMyMusic("main-menu");
+  frames(20);
+  testing::internal::CaptureStdout();
+  snd->playMyMusic("lost");
+  snd->playMyMusic("lost");
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out, "NO SOUND FILE : sfx/music/no-such-track.ogg\n");
+  EXPECT_EQ(snd->newMusicCHN, 0);
+  frames(20);
+  EXPECT_EQ(snd->oldMusicCHN, 0);  // the menu music faded out into silence
+}
+
+TEST_F(GlobalSndTest, badCountsInTheSoundListAreReportedOrIgnored) {
+  TempFolder scratch;
+  const std::filesystem::path data = std::filesystem::path(scratch.path()) / "data";
+  std::filesystem::create_directories(data);
+  std::ofstream(data / "globalSnd.dat") << "globalSnd {\n\tmusics = -3\n\tsounds = 99999999\n}\n";
+  const std::string savedRoot = dataRoot;
+  dataRoot = scratch.path() + "/";
+  TGlobalSnd bad;
+  testing::internal::CaptureStdout();
+  bad.setup();
+  const std::string out = testing::internal::GetCapturedStdout();
+  dataRoot = savedRoot;
+  EXPECT_TRUE(bad.musics.empty());
+  EXPECT_NE(out.find("Napotkano problem : globalSnd::sounds"), std::string::npos) << out.substr(0, 200);
+  bad.playMyMusic("main-menu");
+  bad.click();
+  bad.update();
 }
 
 }  // namespace
