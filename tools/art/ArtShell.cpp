@@ -489,17 +489,34 @@ void Figure(Canvas& c, bool girl) {
   cairo_t* cr = c.cr();
   const Rgb skin(246, 206, 170), hair = girl ? Rgb(190, 90, 40) : Rgb(90, 60, 35);
   const Rgb cloth = girl ? Rgb(204, 121, 167) : Rgb(0, 114, 178);
+  // legs and shoes first, then arms, then the body over them
+  for (int side = -1; side <= 1; side += 2) {
+    auto leg = [side](cairo_t* k) { RoundRect(k, 100 + side * 22 - 8, 205, 16, 40, 6); };
+    c.token(leg, girl ? skin : Rgb(70, 70, 90), 2, 0.2);
+    auto shoe = [side](cairo_t* k) { RoundRect(k, 100 + side * 22 - 13 + side * 3, 236, 26, 14, 7); };
+    c.token(shoe, Rgb(110, 60, 40), 2, 0.3);
+    auto arm = [side](cairo_t* k) {
+      cairo_save(k);
+      cairo_translate(k, 100 + side * 42, 140);
+      cairo_rotate(k, -side * 0.5);
+      RoundRect(k, -8, 0, 16, 58, 8);
+      cairo_restore(k);
+    };
+    c.token(arm, cloth.shade(0.9), 2, 0.2);
+    auto hand = [side](cairo_t* k) { Circle(k, 100 + side * 66, 192, 9); };
+    c.token(hand, skin, 2, 0.2);
+  }
   auto body = [girl](cairo_t* k) {
     cairo_new_sub_path(k);
-    cairo_move_to(k, 60, 130);
+    cairo_move_to(k, 64, 130);
     if (girl) {
-      cairo_line_to(k, 30, 250);
-      cairo_line_to(k, 170, 250);
-      cairo_line_to(k, 140, 130);
+      cairo_line_to(k, 40, 215);
+      cairo_line_to(k, 160, 215);
+      cairo_line_to(k, 136, 130);
     } else {
-      cairo_line_to(k, 45, 250);
-      cairo_line_to(k, 155, 250);
-      cairo_line_to(k, 140, 130);
+      cairo_line_to(k, 58, 215);
+      cairo_line_to(k, 142, 215);
+      cairo_line_to(k, 136, 130);
     }
     cairo_close_path(k);
   };
