@@ -24,12 +24,17 @@ class TEffectList {
     item->listedIn = this;
     items.push_back(item);
   }
-  // Takes the member out; removing what is not listed does nothing.
-  void remove(const T* item) {
-    if (!item || item->listedIn != this) return;
-    const_cast<T*>(item)->listedIn = nullptr;
-    items.erase(std::remove_if(items.begin(), items.end(), [item](const Ptr& p) { return p.get() == item; }),
-                items.end());
+  // Takes the member out and hands back the list's reference, so a member removing
+  // itself can stay alive to the end of what it is doing; removing what is not listed
+  // does nothing.
+  [[nodiscard]] Ptr remove(const T* item) {
+    if (!item || item->listedIn != this) return nullptr;
+    auto it = std::find_if(items.begin(), items.end(), [item](const Ptr& p) { return p.get() == item; });
+    if (it == items.end()) return nullptr;
+    Ptr kept = *it;
+    items.erase(it);
+    kept->listedIn = nullptr;
+    return kept;
   }
   bool contains(const T* item) const { return item && item->listedIn == this; }
   void clear() {

@@ -1,0 +1,131 @@
+// Pictures of the effects in mid-flight, written into the build tree for people to
+// look at (test-output/effects). Each must show more than the cleared screen.
+#include "EffectsFixture.h"
+#include "levelplay/TLCCaption.h"
+#include "levelplay/ParticleImages.h"
+#include "levelplay/TLightning.h"
+#include "levelplay/TParticle.h"
+
+namespace {
+class EffectShots : public EffectsTest {
+ protected:
+  void SetUp() override {
+    EffectsTest::SetUp();
+    LoadLightningImages("gfx/gui/mainGame/line0.png", "gfx/gui/mainGame/line1.png", "gfx/gui/mainGame/line2.png");
+    LoadFireworkImages();
+    LoadCashImage();
+    LoadFlyingNapisFonts();
+    LoadParticleImages();
+    for (int k = 0; k < 10; ++k) coins[k] = LoadImage("gfx/chips/coin/coin-" + std::to_string(k + 1) + ".png");
+    for (auto& c : coins)
+      if (c) MidHandleImage(*c);
+    coinImage = [this](int k) { return coins[k]; };
+    socketWidth = 80;
+    socketHeight = 40;
+  }
+  void TearDown() override {
+    coinImage = nullptr;
+    EffectsTest::TearDown();
+  }
+
+  void frames(int n) {
+    for (int f = 0; f < n; ++f) {
+      tick();
+      UpdateFlyingTiles();
+      UpdateOdpady();
+      UpdateFlyingCash();
+      UpdateFlyingRes();
+      UpdateFlyingNapisy();
+      UpdateFireworks();
+      UpdateFlyingChips();
+    }
+  }
+
+  // The board's cells where they are not carried by an effect, then every effect.
+  void drawScene() {
+    SetClsColor(20, 24, 48);
+    Cls();
+    for (int r = 0; r < level->rows; ++r)
+      for (int c = 0; c < level->cols; ++c) {
+        TTile& t = cell(r, c);
+        t.draw(false);
+        t.drawChip();
+        t.drawChain();
+        t._drawChest();
+      }
+    DrawOdpady();
+    DrawFlyingTiles();
+    DrawFlyingChips();
+    if (lightning) lightning->draw();
+    DrawParticles();
+    DrawFlyingRes();
+    DrawFlyingCash();
+    DrawFireworks();
+    DrawFlyingNapisy();
+    if (caption) caption->draw();
+  }
+
+  void shoot(const std::string& name) {
+    drawScene();
+    auto shot = GrabBackBuffer();
+    ASSERT_TRUE(shot);
+    int lit = 0;
+    for (int y = 0; y < shot->height(); y += 4)
+      for (int x = 0; x < shot->width(); x += 4)
+        if ((shot->pixel(x, y) & 0xffffff) != 0x141830) ++lit;
+    EXPECT_GT(lit, 500) << name;
+    EXPECT_TRUE(SavePixmapPNG(*shot, shotDir() + "/" + name));
+  }
+
+  ImagePtr coins[10];
+  LightningPtr lightning;
+  LCCaptionPtr caption;
+};
+}  // namespace
+
+TEST_F(EffectShots, BoardFliesIn) {
+  initBeginRoute(*level, 60, 0);
+  frames(45);
+  shoot("begin-circle.png");
+  initBeginRoute(*level, 60, 5);
+  frames(12);
+  shoot("begin-squares.png");
+}
+
+TEST_F(EffectShots, LightningHops) {
+  lightning = CreateLightning(300, 740, {cell(6, 0).chip, cell(4, 2).chip, cell(2, 5).chip, cell(0, 6).chip});
+  for (int f = 0; f < 9; ++f) {
+    tick();
+    drawScene();
+  }
+  shoot("lightning.png");
+}
+
+TEST_F(EffectShots, FlushWithCashAndCharges) {
+  SendAllToOdpady(*level);
+  for (int i = 0; i < 6; ++i) {
+    auto cash = CreateFlyingCash(static_cast<int>(cell(i, i).dim->x), static_cast<int>(cell(i, i).dim->y));
+    cash->startTime = 0;
+    cash->isCoin = i % 2;
+    CreateFlyingRes(static_cast<int>(cell(i, 6 - i).dim->x), static_cast<int>(cell(i, 6 - i).dim->y),
+                    board().getChipData(1 + i), i, 0);
+  }
+  frames(14);
+  shoot("flush-cash-charges.png");
+}
+
+TEST_F(EffectShots, FireworksCaptionsAndTheLevelComplete) {
+  EmitFireworkStars(750, 200);
+  EmitFireworkBurst(300, 250);
+  CreateFlyingNapis("SWAP", 1, -300, 560, 512, TRGB(255, 220, 60), 1, 0);
+  CreateLCCaption(caption);
+  frames(25);
+  for (int f = 0; f < 40; ++f) caption->update();
+  shoot("fireworks-captions.png");
+}
+
+TEST_F(EffectShots, BoardFallsOut) {
+  initEnd(*level);
+  frames(30);
+  shoot("end-fall.png");
+}
