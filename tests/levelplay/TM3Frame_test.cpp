@@ -12,7 +12,9 @@
 #include "board/TLevel.h"
 #include "board/TM3Game.h"
 #include "framework/TKvdFile.h"
+#include "platform/Display.h"
 #include "platform/Image.h"
+#include "platform/TestHost.h"
 
 namespace {
 
@@ -277,4 +279,69 @@ TEST(TM3Frame, shippedPiecesFileBuildsAClosedBorder) {
         EXPECT_FALSE(got[i][j].empty()) << i << "," << j;
       }
     }
+}
+
+namespace {
+ImagePtr Square(uint32_t argb) {
+  TPixmap px(20, 20);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) px.setPixel(x, y, argb);
+  ImagePtr img = LoadImageFromPixmap(px);
+  MidHandleImage(*img);
+  return img;
+}
+}  // namespace
+
+// The grid draws nothing until its alpha is raised; then every piece stands on its
+// frame cell's place. With the shipped pieces an L-shaped board with a hole is written
+// out for people to look at.
+TEST(TM3Frame, gridDrawsItsPiecesOnceFadedIn) {
+  TestHost::enable(true, true);
+  ASSERT_TRUE(OpenGraphics(1024, 768, false));
+  FrameDataList pieces = Pieces(false);
+  for (const auto& fd : pieces) fd->gfx = Square(fd->typ == "IN" ? 0xffffff00 : 0xff0000ff);
+  ShapedLevel lv({"111", "101", "111"});
+  lv.level.lx = 512;
+  lv.level.ly = 384;
+  TM3FrameBuilder builder(lv.level, pieces);
+  builder.CreateLevelFrames();
+  const TM3Frame& ring = *builder.frameAt(0, 0);
+  const TM3Frame& hole = *builder.frameAt(2, 2);
+  const TM3Frame& inside = *builder.frameAt(1, 1);
+
+  SetClsColor(0, 0, 0);
+  Cls();
+  DrawLevelFrames(lv.level);
+  auto hidden = GrabBackBuffer();
+  ASSERT_TRUE(hidden);
+  EXPECT_EQ(hidden->pixel(static_cast<int>(ring.x), static_cast<int>(ring.y)) & 0xffffff, 0u);
+
+  SetFrameAlpha(lv.level, 1);
+  Cls();
+  DrawLevelFrames(lv.level);
+  auto shown = GrabBackBuffer();
+  ASSERT_TRUE(shown);
+  auto at = [&](const TM3Frame& f) { return shown->pixel(static_cast<int>(f.x), static_cast<int>(f.y)) & 0xffffff; };
+  EXPECT_EQ(at(ring), 0x0000ffu);
+  EXPECT_EQ(at(hole), 0xffff00u);  // the inner corners are drawn last
+  EXPECT_EQ(at(inside), 0u);
+
+  if (std::filesystem::exists("data/frames.dat")) {
+    TM3Game game;
+    LoadFrameList(game, "data/frames.dat");
+    ShapedLevel shaped({"1111100", "1011100", "1111111", "0011101", "0011111"});
+    shaped.level.lx = 512;
+    shaped.level.ly = 384;
+    TM3FrameBuilder(shaped.level, game.frameList).CreateLevelFrames();
+    SetFrameAlpha(shaped.level, 1);
+    SetClsColor(30, 40, 60);
+    Cls();
+    DrawLevelFrames(shaped.level);
+    const std::string out = std::string(LUMBRISE_GAME_DIR) + "/../test-output/particles-frames";
+    std::filesystem::create_directories(out);
+    auto picture = GrabBackBuffer();
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(SavePixmapPNG(*picture, out + "/frame-shapes.png"));
+  }
+  CloseGraphics();
 }
