@@ -128,6 +128,9 @@ TEST(Levels, everyLevelIsWholeAndUsesOnlyKnownRecords) {
       const int c = static_cast<int>(d->getFloat("level::chipCreators::cc" + std::to_string(k), 1));
       ASSERT_TRUE(r >= 0 && r < g.rows && c >= 0 && c < g.cols) << f << " creator " << k;
       EXPECT_NE(g.tiles[r][c], 0) << f << " creator " << k;
+      // a locked creator would starve its column until its lock breaks
+      EXPECT_EQ(g.chain[r][c], 0) << f << " creator " << k << " is chained";
+      EXPECT_FALSE(c < static_cast<int>(g.chest[r].size()) && g.chest[r][c]) << f << " creator " << k << " has a chest";
       fed.insert(c);
     }
     for (int c = 0; c < g.cols; ++c) {
@@ -140,6 +143,11 @@ TEST(Levels, everyLevelIsWholeAndUsesOnlyKnownRecords) {
     for (int r = 0; r < g.rows; ++r)
       for (int c = 0; c < g.cols; ++c) {
         EXPECT_FALSE(LineAt(g.chips, r, c)) << f << ": a line at the start";
+        if (g.chips[r][c] != 23) continue;
+        // a puzzle chip must be able to fall straight to the bottom and leave
+        for (int below = r + 1; below < g.rows; ++below) {
+          EXPECT_TRUE(g.tiles[below][c] != 0 && g.chain[below][c] == 0) << f << ": puzzle chip in column " << c;
+        }
       }
     EXPECT_TRUE(HasSwapMove(g)) << f;
   }
