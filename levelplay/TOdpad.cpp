@@ -157,6 +157,8 @@ void TOdpad::updateSpecChip() {
 
 // Takes back what this falling chip left in its cell, and nothing that came later.
 void TOdpad::_releaseCell(bool clearChip) {
+  // The chip's link back to its falling copy goes too, or the two would keep each other.
+  if (chip && chip->_odpad.get() == this) chip->_odpad = nullptr;
   if (!tile) return;
   if (placeholder && tile->_flyingTile == placeholder) tile->_flyingTile = nullptr;
   if (clearChip && chip && tile->chip == chip) tile->chip = nullptr;
@@ -170,6 +172,7 @@ void TOdpad::destroy() {
     generate();
     if (tile && tile->level) tile->level->puzzles += 1;
   }
+  if (chip && chip->_odpad.get() == this) chip->_odpad = nullptr;
   if (tile && tile->_odpad.get() == this) tile->_odpad = nullptr;
 }
 

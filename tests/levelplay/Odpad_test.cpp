@@ -127,6 +127,7 @@ TEST_F(OdpadTest, FlushKeepsChipsAlreadyFallingAndTheirCellsComeFree) {
   thrown._flyingTile = nullptr;
   thrown._odpad = copy;
   ChipPtr gone = thrown.chip;
+  gone->_odpad = copy;
   thrown.chip = nullptr;
   for (int f = 0; f < 5; ++f) UpdateOdpady();
   // A creator refills the cell meanwhile.
@@ -138,6 +139,7 @@ TEST_F(OdpadTest, FlushKeepsChipsAlreadyFallingAndTheirCellsComeFree) {
   EXPECT_FALSE(thrown._flyingTile);
   EXPECT_EQ(thrown.chip, refill);
   EXPECT_NE(thrown.chip, gone);
+  EXPECT_FALSE(gone->_odpad) << "the thrown chip and its copy do not keep each other";
 }
 
 TEST_F(OdpadTest, VanishingChipLeavesItsCellEmptyAtTheFlush) {
