@@ -1,24 +1,25 @@
 #pragma once
 // The in-game screen: the one screen on which a level is played. One instance lives
 // for the whole run and is reused for every level; the board reaches it through the
-// global `mainGame` for the level state, the score, coins and the counters it keeps.
+// global `mainGame` for the level state (`state`: "BEGIN", "NORMAL", "WIN", ...), the
+// score, coins and the counters it keeps.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "board/TLevel.h"
 #include "board/TM3Game.h"
+#include "shell/TEkran.h"
 
 class TTile;
 
-class TMainGame {
+class TMainGame : public TEkran {
  public:
   TMainGame();
-  virtual ~TMainGame();
+  ~TMainGame() override;
   TMainGame(const TMainGame&) = delete;
   TMainGame& operator=(const TMainGame&) = delete;
 
-  std::string state;
   LevelPtr level;
   std::shared_ptr<TM3Game> m3Game;
   float oznP = 0;
