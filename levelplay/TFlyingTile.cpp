@@ -26,12 +26,7 @@ void UpdateFlyingTiles() {
 }
 
 void DrawFlyingTiles() {
-  flyingTileList.forEach([](TFlyingTile& t) {
-    if (MilliSecs() < t.startTime)
-      t.drawWhen();
-    else
-      t.draw();
-  });
+  flyingTileList.forEach([](TFlyingTile& t) { t.draw(); });
 }
 
 float TFlyingTile::_tileX() const { return tile && tile->dim ? tile->dim->x : 0; }
@@ -135,6 +130,10 @@ void TFlyingTile::drawWhen() {
 }
 
 void TFlyingTile::draw() {
+  if (MilliSecs() < startTime) {
+    drawWhen();
+    return;
+  }
   if (!tile) return;
   float e = Effects::SinD(90.0 * per);
   SetRotation(0);

@@ -24,6 +24,7 @@ class TFlyingTile : public TListedEffect {
   int byloBegin = 0;
 
   virtual void drawWhen();
+  // Before the start time only drawWhen draws.
   virtual void draw();
   virtual void update();
   virtual void endFly();

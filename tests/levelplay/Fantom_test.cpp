@@ -111,3 +111,24 @@ TEST_F(FantomTest, AHeroOutsideTheTableMakesNoBonus) {
   EXPECT_EQ(bonusAfterMatch(TM3Game::SWAP, -1, 6, 2), 0);
   EXPECT_EQ(BonusIdFor(7, 0, 1), 0);
 }
+
+TEST_F(FantomTest, EmitterChainDestroysEachChipInTurnAndPassesOverOnesGone) {
+  auto chain = std::make_shared<std::vector<ChipPtr>>();
+  for (int c = 1; c <= 4; ++c) chain->push_back(cell(0, c).chip);
+  ChipPtr gone = cell(0, 2).chip;
+  ChainBonusEmitter(cell(0, 0), 512, 700, 0, 300, chain, 15);
+  int frames = 0;
+  for (; frames < 300 && !emitterList.empty(); ++frames) {
+    tick();
+    if (frames == 5) cell(0, 2).chip = nullptr;  // taken off the board meanwhile
+    UpdateEmitters();
+  }
+  EXPECT_TRUE(emitterList.empty());
+  EXPECT_TRUE(chain->empty());
+  for (int c : {0, 1, 3, 4}) EXPECT_EQ(cell(0, c).chip->state, std::string("DESTROY")) << c;
+  EXPECT_NE(gone->state, std::string("DESTROY"));
+  int szu = 0;
+  for (const std::string& id : BoardSound::played()) szu += id == "szu";
+  EXPECT_EQ(szu, 4);
+  EXPECT_NEAR(frames, 4 * 22, 8) << "about 21 frames a hop";
+}
