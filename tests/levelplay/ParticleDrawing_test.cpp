@@ -9,6 +9,7 @@
 
 #include "levelplay/ParticleGenerators.h"
 #include "levelplay/TParticle.h"
+#include "levelplay/TTextParticle.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Draw.h"
@@ -19,6 +20,35 @@ namespace {
 
 uint32_t Rgb(const TPixmap& p, int x, int y) { return p.pixel(x, y) & 0xffffff; }
 
+ImagePtr Square(int side, uint32_t argb) {
+  TPixmap px(side, side);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) px.setPixel(x, y, argb);
+  ImagePtr img = LoadImageFromPixmap(px);
+  MidHandleImage(*img);
+  return img;
+}
+
+class ParticleWindow : public testing::Test {
+ protected:
+  void SetUp() override {
+    TestHost::enable(true, true);
+    ASSERT_TRUE(OpenGraphics(320, 240, false));
+    ClearParticles();
+    SetClsColor(40, 40, 40);
+    Cls();
+  }
+  void TearDown() override {
+    ClearParticles();
+    CloseGraphics();
+  }
+  static void save(const TPixmap& frame, const std::string& name) {
+    const std::string out = std::string(LUMBRISE_GAME_DIR) + "/../test-output/particles-frames";
+    std::filesystem::create_directories(out);
+    EXPECT_TRUE(SavePixmapPNG(frame, out + "/" + name));
+  }
+};
+
 void ExpectNear(uint32_t got, int r, int g, int b, const char* what) {
   const int gr = (got >> 16) & 255, gg = (got >> 8) & 255, gb = got & 255;
   EXPECT_NEAR(gr, r, 3) << what;
@@ -28,17 +58,9 @@ void ExpectNear(uint32_t got, int r, int g, int b, const char* what) {
 
 }  // namespace
 
-TEST(ParticleDrawing, tintedParticlesAddLightOrBlend) {
-  TestHost::enable(true, true);
-  ASSERT_TRUE(OpenGraphics(320, 240, false));
-  TPixmap white(16, 16);
-  for (int y = 0; y < 16; ++y)
-    for (int x = 0; x < 16; ++x) white.setPixel(x, y, 0xffffffff);
-  ImagePtr img = LoadImageFromPixmap(white);
-  MidHandleImage(*img);
+TEST_F(ParticleWindow, tintedParticlesAddLightOrBlend) {
   const auto saved = TParticle::images;
-  TParticle::images = {img};
-  ClearParticles();
+  TParticle::images = {Square(16, 0xffffffff)};
 
   const TRGB tint(200, 100, 50);
   CreateParticle(0, 60, 60, 60, 60, 60, 60, tint, 1, 1, 1, 1, 0, 0, PARTICLE_LIGHT, 0, 1000);
@@ -48,8 +70,6 @@ TEST(ParticleDrawing, tintedParticlesAddLightOrBlend) {
   // Scaled up twice: covers 32 by 32 around its point.
   CreateParticle(0, 160, 160, 160, 160, 160, 160, std::nullopt, 1, 1, 2, 2, 0, 0, PARTICLE_LIGHT, 0, 1000);
 
-  SetClsColor(40, 40, 40);
-  Cls();
   DrawParticles();
   auto frame = GrabBackBuffer();
   ASSERT_TRUE(frame);
@@ -61,11 +81,48 @@ TEST(ParticleDrawing, tintedParticlesAddLightOrBlend) {
   ExpectNear(Rgb(*frame, 160 + 20, 160), 40, 40, 40, "outside the scaled image");
   ExpectNear(Rgb(*frame, 60 + 10, 60), 40, 40, 40, "outside the image");
 
-  const std::string out = std::string(LUMBRISE_GAME_DIR) + "/../test-output/particles-frames";
-  std::filesystem::create_directories(out);
-  EXPECT_TRUE(SavePixmapPNG(*frame, out + "/particles-additive.png"));
-
-  ClearParticles();
+  save(*frame, "particles-additive.png");
   TParticle::images = saved;
-  CloseGraphics();
+}
+
+// "+50": plus, 5 and 0 centred on the point, each advanced 0.65 of its drawn width so
+// they overlap; a chain of 7: the digit and caption 9 at scale 1.3, the caption 100 px
+// past the digit's advance.
+TEST_F(ParticleWindow, digitsOverlapAndTheChainCaptionFollows) {
+  const auto savedDigits = TScoreParticle::images;
+  const auto savedCaptions = TTextParticle::images;
+  TScoreParticle::images.assign(11, nullptr);
+  TScoreParticle::images[TScoreParticle::PLUS] = Square(20, 0xffff0000);
+  TScoreParticle::images[5] = Square(20, 0xff00ff00);
+  TScoreParticle::images[0] = Square(20, 0xff0000ff);
+  TScoreParticle::images[7] = Square(20, 0xffffffff);
+  TTextParticle::images.assign(10, nullptr);
+  TTextParticle::images[9] = Square(20, 0xffff00ff);
+
+  CreateScoreParticle(50, 100, 60);
+  CreateNumberAndTextParticle(7, 9, 100, 160);
+  DrawParticles();
+  auto frame = GrabBackBuffer();
+  ASSERT_TRUE(frame);
+  save(*frame, "particles-digits.png");
+
+  // Score: plus centred at x - 12.7, the 5 at x - 4.2, the 0 at x + 4.2, each 13 px wide.
+  const struct {
+    int x;
+    uint32_t rgb;
+  } score[] = {{100 - 18, 0xff0000}, {100 - 4, 0x00ff00}, {100 + 9, 0x0000ff}, {100 - 21, 0x282828},
+               {100 + 12, 0x282828}};
+  for (const auto& p : score) EXPECT_EQ(Rgb(*frame, p.x, 60), p.rgb) << "score at " << p.x;
+
+  // Chain: the 7 centred at 95.8 and 26 px wide; its advance ends at 112.7, the caption
+  // is centred 100 px further, at 212.7, also 26 px wide.
+  const struct {
+    int x;
+    uint32_t rgb;
+  } chain[] = {{84, 0xffffff}, {107, 0xffffff}, {111, 0x282828}, {201, 0xff00ff}, {224, 0xff00ff},
+               {197, 0x282828}, {228, 0x282828}};
+  for (const auto& p : chain) EXPECT_EQ(Rgb(*frame, p.x, 160), p.rgb) << "chain at " << p.x;
+
+  TScoreParticle::images = savedDigits;
+  TTextParticle::images = savedCaptions;
 }

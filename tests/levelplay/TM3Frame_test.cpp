@@ -18,7 +18,8 @@
 
 namespace {
 
-// The twelve structural pieces: edges 1 left of a cell... by direction toward the cell.
+// The twelve structural pieces, by their direction toward the board cell they border:
+// edges 1 to 4, outer corners 5 to 8, inner corners 9 to 12 (as the shipped file has them).
 struct PieceDef {
   int id, dx, dy;
   const char* typ;
@@ -97,8 +98,8 @@ void ExpectTable(const Table& got, const Table& want, const std::string& name) {
 
 }  // namespace
 
-// Frame pieces: 1 2 3 4 edges (left, right, above, below a cell), 5-8 outer corners,
-// 9-12 inner corners.
+// Piece 2 stands left of a board cell, 1 right of it, 4 above and 3 below; 5 to 8 are
+// the outer corners, 9 to 12 the inner ones.
 TEST(TM3Frame, builderGivesThePiecesOfEachShapeCellByCell) {
   struct Case {
     const char* name;
