@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "board/BoardStates.h"
+#include "board/TM3Frame.h"
 #include "board/TM3Game.h"
 #include "framework/StringUtils.h"
 #include "framework/TKvdFile.h"
@@ -146,12 +147,15 @@ void TLevel::setGlobalAlpha(float alpha) {
     if (cell) cell->setMyAlpha(alpha);
 }
 
-// The border frame grid is built by the frame builder; until it exists there is
-// nothing to fade, place or write.
-void TLevel::setFrameAlpha(float /*alpha*/) {}
-void TLevel::CreateLevelFrames() {}
-void TLevel::createFrameDims() {}
-void TLevel::_saveLevelFrame(TKvdFile& /*file*/) {}
+void TLevel::setFrameAlpha(float alpha) { SetFrameAlpha(*this, alpha); }
+
+// The frame builder needs a grid of at least one cell.
+void TLevel::CreateLevelFrames() {
+  if (rows >= 1 && cols >= 1) ::CreateLevelFrames(*this);
+}
+
+void TLevel::createFrameDims() { CreateFrameDims(*this); }
+void TLevel::_saveLevelFrame(TKvdFile& file) { SaveLevelFrame(*this, file); }
 
 ChipDataPtr TLevel::getRandomChip() const {
   if (availableChips.empty()) return nullptr;

@@ -4,6 +4,7 @@
 
 #include "board/BoardStates.h"
 #include "board/TBoardEffects.h"
+#include "board/TM3Frame.h"
 #include "framework/StringUtils.h"
 #include "framework/TDeltaTime.h"
 #include "framework/TKvdFile.h"
@@ -62,8 +63,7 @@ void TM3Game::loadBonusChips(const TKvdFile& file) {
   }
 }
 
-// Border pieces are read by the frame builder; the list stays as it is until then.
-void TM3Game::loadFrame(const std::string& /*path*/) {}
+void TM3Game::loadFrame(const std::string& path) { LoadFrameList(*this, path); }
 
 void TM3Game::loadOverImg(const std::string& path, int rowCount, int colCount) {
   ImagePtr whole = LoadImage(path);

@@ -90,7 +90,8 @@ TEST(LevelFile, writerUsesTheGameFormat) {
             std::string::npos);
   // Groups in the writer's order.
   size_t last = 0;
-  for (const char* group : {"\tzasoby {", "\ttiles {", "\tchips {", "\tchain {", "\tchest {", "\tchipCreators {"}) {
+  for (const char* group :
+       {"\tzasoby {", "\ttiles {", "\tchips {", "\tchain {", "\tchest {", "\tchipCreators {", "\tframe {"}) {
     const size_t at = text.find(group);
     ASSERT_NE(at, std::string::npos) << group;
     EXPECT_GT(at, last) << group;
@@ -98,6 +99,8 @@ TEST(LevelFile, writerUsesTheGameFormat) {
   }
   EXPECT_NE(text.find("\t\trow1 = \"3 4\"\n"), std::string::npos);
   EXPECT_NE(text.find("\t\ti = 1\n\t\tcc1 = 0, 0\n"), std::string::npos);
+  // The frame grid is one cell larger than the board on every side.
+  EXPECT_NE(text.find("\t\trow3 = ", text.find("\tframe {")), std::string::npos);
 }
 
 TEST(LevelFile, readerRules) {
