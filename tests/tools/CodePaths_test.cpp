@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 #include <vorbis/vorbisfile.h>
 
+#include <algorithm>
+
 #include "platform/Files.h"
+#include "platform/Image.h"
 #include "tests/tools/ContentSupport.h"
 
 namespace {
@@ -169,5 +172,44 @@ TEST(CodePaths, everySoundDecodesAndKeepsItsLength) {
       EXPECT_GT(seconds, 0.02) << url;
       EXPECT_LT(seconds, k.longest) << url;
     }
+  }
+}
+
+// Every picture opens with the game's own decoder at the size its header gives.
+TEST(CodePaths, everyPictureDecodesWithTheGamesLoader) {
+  const auto files = ContentFiles("gfx", ".png");
+  ASSERT_FALSE(files.empty());
+  std::vector<std::string> all = files;
+  for (const std::string& j : ContentFiles("gfx", ".jpg")) all.push_back(j);
+  for (const std::string& f : all) {
+    const auto pix = LoadPixmap(f);
+    ASSERT_TRUE(pix) << f;
+    EXPECT_EQ(std::make_pair(pix->width(), pix->height()), ImageSize(f)) << f;
+  }
+}
+
+// What the game tints (colour multiply, mostly additive) is authored without colour
+// of its own, or the tint would come out wrong.
+TEST(CodePaths, tintedPicturesAreGrey) {
+  std::vector<std::string> tinted = {"gfx/poswiata-1.png", "gfx/poswiata-2.png", "gfx/particles/star.png",
+                                     "gfx/particles/star2.png", "gfx/gui/mainGame/line0.png",
+                                     "gfx/gui/mainGame/line1.png", "gfx/gui/mainGame/line2.png",
+                                     "gfx/particles/cyfry/plus.png"};
+  TKvdFilePtr d = LoadKvdFile("data/particles.dat");
+  for (int k = 0; k <= static_cast<int>(d->getFloat("particles::i")); ++k)
+    tinted.push_back(d->getString("particles::p" + std::to_string(k)));
+  for (int n = 0; n <= 9; ++n) tinted.push_back("gfx/particles/cyfry/" + std::to_string(n) + ".png");
+  for (const std::string& f : tinted) {
+    const auto pix = LoadPixmap(f);
+    ASSERT_TRUE(pix) << f;
+    int coloured = 0;
+    for (int y = 0; y < pix->height(); ++y)
+      for (int x = 0; x < pix->width(); ++x) {
+        const uint32_t p = pix->pixel(x, y);
+        if ((p >> 24) < 16) continue;  // nearly transparent edges round unevenly
+        const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+        coloured += std::max({r, g, b}) - std::min({r, g, b}) > 6;
+      }
+    EXPECT_EQ(coloured, 0) << f;
   }
 }

@@ -85,10 +85,10 @@ void SaveParticle(int n) {
       cairo_rotate(cr, (n - 15) * 0.5);
       RoundRect(cr, -12, -6, 24, 12, 6);
       cairo_set_line_width(cr, 4);
-      cairo_set_source_rgb(cr, 0.55, 0.55, 0.6);
+      cairo_set_source_rgb(cr, 0.55, 0.55, 0.55);
       cairo_stroke_preserve(cr);
       cairo_set_line_width(cr, 1.5);
-      cairo_set_source_rgb(cr, 0.95, 0.95, 1);
+      cairo_set_source_rgb(cr, 0.95, 0.95, 0.95);
       cairo_stroke(cr);
       cairo_restore(cr);
       break;
