@@ -1,8 +1,7 @@
 #pragma once
 // The particles the effects leave behind them (trails, sparks of a collected puzzle
 // chip, emitter bursts), in one place so the effects do not depend on how the
-// particle system spells its constructor. Every request is also counted, so tests can
-// see that a trail was laid without reading the particle lists.
+// particle system spells its constructor.
 #include "framework/TDim.h"
 
 namespace EffectSparks {
@@ -14,8 +13,4 @@ void Particle(int n, float x1, float y1, float x2, float y2, float mx, float my,
 void LineSparks(int x1, int y1, int x2, int y2, int delayMs);
 void ChipRemoveSpark(int x, int y, const TRGB& rgb, int delayMs);
 void ChipRemoveSpark2(int x, int y, const TRGB& rgb, int delayMs);
-
-// Requests since the last reset (all kinds together).
-long requested();
-void resetCount();
 }  // namespace EffectSparks
