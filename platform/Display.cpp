@@ -112,12 +112,19 @@ void makeFrameTarget() {
 
 }  // namespace
 
+namespace {
+std::string& windowTitle() {
+  static std::string title;
+  return title;
+}
+}  // namespace
+
 bool OpenGraphics(int width, int height, bool fullScreen, int refreshHz) {
   CloseGraphics();
   if (width <= 0 || height <= 0 || !gfx::EnsureVideo()) return false;
   Uint32 flags = SDL_WINDOW_SHOWN;
   if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  state.window = SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+  state.window = SDL_CreateWindow(windowTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                   height, flags);
   if (!state.window) return false;
   // Headless runs draw in software: it needs no display and gives the same pixels everywhere.
@@ -172,6 +179,7 @@ void DesktopSize(int& width, int& height) {
 }
 
 void SetWindowTitle(const std::string& title) {
+  windowTitle() = title;  // also for a window opened later, e.g. after a mode change
   if (state.window) SDL_SetWindowTitle(state.window, title.c_str());
 }
 

@@ -12,7 +12,7 @@ class TImageFont {
 using FontPtr = std::shared_ptr<TImageFont>;
 
 // Null when the file cannot be loaded. An empty path gives the built-in font (DejaVu
-// Sans). Characters 32 to 255 of Latin-1 are rasterised; smooth means anti-aliased.
+// Sans). Characters 32 to 383 (Latin-1 and Latin Extended-A) are rasterised; smooth means anti-aliased.
 FontPtr LoadImageFont(const std::string& path, int pixelSize, bool smooth = true);
 void SetImageFont(const FontPtr& font);  // null selects the built-in font
 FontPtr GetImageFont();

@@ -154,8 +154,8 @@ TEST_F(OptionsScreenTest, slidersButtonsAndTheWindowSwitchUnderScriptedInput) {
   EXPECT_EQ(differing, 0);
 }
 
-// The in-game screen, which may come to be a screen itself.
-class InGameScreen : public CallerScreen, public TMainGame {};
+// The in-game screen as the options screen's caller.
+class InGameScreen : public TMainGame {};
 
 TEST_F(OptionsScreenTest, fromTheInGameScreenItIsTheInGameMenu) {
   InGameScreen inGame;
