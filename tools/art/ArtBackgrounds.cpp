@@ -114,7 +114,8 @@ void LevelBackground(int n) {
   Canvas c(W, H);
   cairo_t* cr = c.cr();
   Sky(cr, m.top, m.bottom);
-  cairo_pattern_t* sun = cairo_pattern_create_radial(rnd.range(150, 870), 150, 0, 500, 150, 300);
+  const double sunX = rnd.range(150, 870);
+  cairo_pattern_t* sun = cairo_pattern_create_radial(sunX, 150, 0, sunX, 150, 300);
   cairo_pattern_add_color_stop_rgba(sun, 0, 1, 1, 0.9, 0.5);
   cairo_pattern_add_color_stop_rgba(sun, 1, 1, 1, 0.9, 0);
   cairo_set_source(cr, sun);
