@@ -155,6 +155,12 @@ ChipDataPtr TM3Game::getBonusChipData(int id) const {
   return nullptr;
 }
 
+std::shared_ptr<TM3FrameData> TM3Game::getFrameData(int id) const { return GetFrameData(frameList, id); }
+
+std::shared_ptr<TM3FrameData> TM3Game::getFrameDataByDir(int dx, int dy, const std::string& typ) const {
+  return GetFrameDataByDir(frameList, dx, dy, typ);
+}
+
 int TM3Game::isBonusType(const std::string& kind) const {
   const std::string k = UpperCase(kind);
   if (k == PowerUpKind::CROSSFIRE) return isCrossFire;

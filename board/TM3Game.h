@@ -107,6 +107,8 @@ class TM3Game {
   TileDataPtr getTileData(int id) const;
   ChipDataPtr getChipData(int id) const;
   ChipDataPtr getBonusChipData(int id) const;
+  std::shared_ptr<TM3FrameData> getFrameData(int id) const;
+  std::shared_ptr<TM3FrameData> getFrameDataByDir(int dx, int dy, const std::string& typ) const;
   int isBonusType(const std::string& kind) const;
   int isBonusType2(const std::string& kind) const;
   std::string getRandomBonusType() const;
