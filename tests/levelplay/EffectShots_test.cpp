@@ -38,6 +38,8 @@ class EffectShots : public EffectsTest {
       UpdateFlyingNapisy();
       UpdateFireworks();
       UpdateFlyingChips();
+      UpdateChipFantoms();
+      UpdateEmitters();
     }
   }
 
@@ -53,6 +55,7 @@ class EffectShots : public EffectsTest {
         t.drawChain();
         t._drawChest();
       }
+    DrawChipFantoms();
     DrawOdpady();
     DrawFlyingTiles();
     DrawFlyingChips();
@@ -128,4 +131,28 @@ TEST_F(EffectShots, BoardFallsOut) {
   initEnd(*level);
   frames(30);
   shoot("end-fall.png");
+}
+
+TEST_F(EffectShots, GhostsCarriedChipsAndReplacements) {
+  TTile& target = cell(3, 3);
+  for (int c = 0; c < 5; ++c) {
+    TChip& chip = *cell(6, c).chip;
+    chip.screenX = cell(6, c).dim->x;
+    chip.screenY = cell(6, c).dim->y;
+    if (auto ghost = CreateChipFantom(chip)) LevelEffects().SendFantomTo(*ghost, target, 5);
+  }
+  TTile& centre = cell(1, 4);
+  for (int c = 2; c < 7; ++c) {
+    TTile& t = cell(0, c);
+    const float dx = t.dim->x - centre.dim->x, dy = t.dim->y - centre.dim->y;
+    auto fc = CreateFlyingChip(t, static_cast<int>(centre.dim->x), static_cast<int>(centre.dim->y),
+                               std::hypot(dx, dy), std::atan2(dy, dx) * 57.29578f, 0);
+    flyingChipList.add(fc);
+  }
+  CreateReplaceOdpad(cell(2, 0), board().getChipData(6));
+  cell(4, 6).chip->sendMeDown();
+  auto chain = std::make_shared<std::vector<ChipPtr>>(std::vector<ChipPtr>{cell(5, 1).chip});
+  ChainBonusEmitter(cell(5, 5), 900, 700, 0, 300, chain, 15);
+  frames(12);
+  shoot("ghosts-chips-replacements.png");
 }
