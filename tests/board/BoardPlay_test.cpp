@@ -28,6 +28,19 @@ void Drag(BoardWorld& w, int r1, int c1, int r2, int c2) {
   w.release();
 }
 
+// Moves over the cells with the button held, a frame each; the first press comes on the
+// first cell when the button is not down yet.
+void Trace(BoardWorld& w, std::initializer_list<std::pair<int, int>> path) {
+  for (auto [r, c] : path) {
+    w.pointAt(r, c);
+    w.frame();
+    if (!MouseDown(1)) {
+      w.press();
+      w.frame();
+    }
+  }
+}
+
 int EmptyCells(BoardWorld& w) {
   int n = 0;
   for (int r = 0; r < w.level().rows; ++r)
@@ -199,15 +212,9 @@ TEST(Cascade, landedChipsMatchAgainInSwap) {
 TEST(ChainMode, drawnThroughNeighboursAndReleased) {
   BoardWorld w;
   w.load({{}, {"1 2 1", "2 1 2", "3 4 5"}}, "CHAIN");
-  w.pointAt(0, 0);
-  w.frame();
-  w.press();
-  w.frame();
+  Trace(w, {{0, 0}});
   EXPECT_EQ(w.board().zaznaczone.size(), 1u);
-  w.pointAt(1, 1);
-  w.frame();
-  w.pointAt(0, 2);
-  w.frame();
+  Trace(w, {{1, 1}, {0, 2}});
   EXPECT_EQ(w.board().zaznaczone.size(), 3u);
   EXPECT_TRUE(w.soundPlayed("chipMove2"));
   w.release();
@@ -222,14 +229,7 @@ TEST(ChainMode, drawnThroughNeighboursAndReleased) {
 TEST(ChainMode, backtrackingShortensAndTwoChipsMakeNothing) {
   BoardWorld w;
   w.load({{}, {"1 1 1 1"}}, "CHAIN");
-  w.pointAt(0, 0);
-  w.frame();
-  w.press();
-  w.frame();
-  w.pointAt(0, 1);
-  w.frame();
-  w.pointAt(0, 2);
-  w.frame();
+  Trace(w, {{0, 0}, {0, 1}, {0, 2}});
   EXPECT_EQ(w.board().zaznaczone.size(), 3u);
   w.pointAt(0, 1);
   w.frame();
@@ -244,12 +244,7 @@ TEST(ChainMode, backtrackingShortensAndTwoChipsMakeNothing) {
 TEST(ChainMode, aStraightJumpAddsTheWholeRun) {
   BoardWorld w;
   w.load({{}, {"1 1 1 1"}}, "CHAIN");
-  w.pointAt(0, 0);
-  w.frame();
-  w.press();
-  w.frame();
-  w.pointAt(0, 3);
-  w.frame();
+  Trace(w, {{0, 0}, {0, 3}});
   EXPECT_EQ(w.board().zaznaczone.size(), 4u);
   w.release();
 }
