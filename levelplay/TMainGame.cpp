@@ -3,6 +3,7 @@
 #include "board/BoardStates.h"
 #include "board/TBoardEffects.h"
 #include "framework/TMouse.h"
+#include "platform/Image.h"
 #include "shell/Paths.h"
 
 TMainGame* mainGame = nullptr;
@@ -22,6 +23,16 @@ void TMainGame::_setupGame() {
   m3Game->loadFrame(dataRoot + "data/frames.dat");
   m3Game->loadOverImg(dataRoot + "gfx/select.png", 5, 5);
   m3Game->CheckReferences();
+  auto centred = [](const std::string& path) {
+    ImagePtr img = LoadImage(dataRoot + path);
+    if (img) MidHandleImage(*img);
+    return img;
+  };
+  chainImages[0] = centred("gfx/tiles/chain.png");
+  chainImages[1] = centred("gfx/tiles/chain2.png");
+  m3Game->chestImg[0] = centred("gfx/tiles/chest.png");
+  m3Game->chestImg[1] = centred("gfx/tiles/chest1.png");
+  m3Game->linia = centred("gfx/gui/maingame/linia.png");
 }
 
 void TMainGame::setLevel(const LevelPtr& lv) {

@@ -96,6 +96,7 @@ TEST(BoardData, shippedDataAndALevelLoad) {
   LevelPtr lv = LoadLevel(levelPath, game.m3Game.get(), "SWAP");
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out.find("Napotkano problem"), std::string::npos) << out;
+  EXPECT_TRUE(game.m3Game->chestImg[0] && game.m3Game->chestImg[1] && chainImages[0] && chainImages[1]);
   ASSERT_GE(lv->rows, 1);
   EXPECT_FALSE(lv->availableChips.empty());
   game.setLevel(lv);
