@@ -58,11 +58,6 @@ void SavePanels() {
     cairo_stroke(cr);
     c.savePng(HUD + "tick.png");
   }
-  {
-    Canvas c(72, 60);
-    DrawWoodPanel(c, 4, 4, 62, 50, 14);
-    c.savePng(HUD + "menuBack.png");
-  }
 }
 
 void SaveClock() {
