@@ -65,15 +65,18 @@ void TParticle::_updateMove() {
   y = Effects::Curve(y1, my, y2, per);
 }
 
-void TParticle::update() {
+bool TParticle::_age(bool turning) {
   const int64_t now = MilliSecs();
-  if (now < startTime) return;
+  if (now < startTime) return false;
   _updateTime(now);
   _updateAlpha();
   _updateScale();
-  _updatePosition();
+  if (turning) _updatePosition();
   _updateMove();
+  return true;
 }
+
+void TParticle::update() { _age(true); }
 
 void TParticle::_setDrawState(float scaleX, float scaleY) const {
   SetBlend(blend);

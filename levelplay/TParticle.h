@@ -69,6 +69,8 @@ class TParticle {
   bool waiting() const;  // the clock is still below startTime
 
  protected:
+  // The update steps in order, the rotation only when turning; false while waiting.
+  bool _age(bool turning);
   // Blend, rotation, colour, alpha and scale of this particle's drawing.
   void _setDrawState(float scaleX, float scaleY) const;
   void _drawDebugLine() const;

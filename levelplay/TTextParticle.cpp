@@ -2,7 +2,6 @@
 
 #include "levelplay/EffectMath.h"
 #include "levelplay/ParticleImages.h"
-#include "platform/Clock.h"
 #include "platform/Draw.h"
 
 std::vector<ImagePtr> TTextParticle::images;
@@ -48,13 +47,7 @@ std::vector<int> DigitTab(const std::string& text) {
 }
 
 void TTextParticle::update() {
-  const int64_t now = MilliSecs();
-  if (now < startTime) return;
-  _updateTime(now);
-  _updateAlpha();
-  _updateScale();
-  _updateMove();
-  _updatePer();
+  if (_age(false)) _updatePer();
 }
 
 void TTextParticle::_updatePer() {
