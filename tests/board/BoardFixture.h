@@ -239,11 +239,15 @@ class BoardWorld {
     board().update();
     if (game.state == "NORMAL") board().controlGame(0);
   }
-  // Frames until the board is quiet (or the limit); the count of frames run.
+  // Frames until the board is quiet and no creator waits to refill (or the limit); the
+  // count of frames run.
   int settle(int limit = 600) {
     for (int k = 1; k <= limit; ++k) {
       frame();
-      if (board()._nothingIsHappening() && board().swapsList.empty()) return k;
+      bool refilling = false;
+      for (TTile* t : board().CreatorsList)
+        refilling |= !t->chip && !level().availableChips.empty() && game.state == "NORMAL";
+      if (board()._nothingIsHappening() && board().swapsList.empty() && !refilling) return k;
     }
     return limit + 1;
   }
