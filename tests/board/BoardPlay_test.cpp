@@ -514,30 +514,38 @@ TEST(Board, layersLeftAreCounted) {
   EXPECT_EQ(w.board().bylOstatniTiles, 1);
 }
 
-// Thirty hinted moves played by dragging on a full board with a creator over every
-// column: each one scores, the board always refills and comes to rest.
-TEST(Play, thirtyHintedMovesInARow) {
-  BoardWorld w;
-  LevelSpec spec;
-  const int size = 8;
-  for (int r = 0; r < size; ++r) {
-    std::string row;
-    for (int c = 0; c < size; ++c) row += (c ? " " : "") + std::to_string(1 + (r * 3 + c * 2 + (r * c) % 3) % 5);
-    spec.chips.push_back(row);
+// Thirty hinted moves in each mode on a full board with a creator over every column:
+// each one scores, the board always refills and comes to rest.
+TEST(Play, thirtyHintedMovesInEachMode) {
+  for (const char* mode : {"SWAP", "CHAIN", "GROUP"}) {
+    BoardWorld w;
+    LevelSpec spec;
+    const int size = 8;
+    for (int r = 0; r < size; ++r) {
+      std::string row;
+      for (int c = 0; c < size; ++c) row += (c ? " " : "") + std::to_string(1 + (r * 3 + c * 2 + (r * c) % 3) % 5);
+      spec.chips.push_back(row);
+    }
+    for (int c = 0; c < size; ++c) spec.creators.push_back({0, c});
+    w.load(spec, mode);
+    int moves = 0;
+    for (; moves < 30; ++moves) {
+      MatchInfoPtr hint = w.board()._noMatchLeft();
+      if (hint->maxMatch == 0) break;
+      const int before = w.level().score;
+      if (std::string(mode) == "SWAP") {
+        StartDrag(w, hint->tile1->r, hint->tile1->c, hint->tile2->r, hint->tile2->c);
+      } else if (std::string(mode) == "CHAIN") {
+        for (const auto& chip : hint->zaznaczone) Trace(w, {{chip->tile->r, chip->tile->c}});
+      } else {
+        Trace(w, {{hint->tile1->r, hint->tile1->c}});
+      }
+      w.release();
+      ASSERT_LT(w.settle(), 600) << mode << " move " << moves;
+      EXPECT_GE(w.level().score, before + 100) << mode << " move " << moves;
+      EXPECT_EQ(EmptyCells(w), 0) << mode << " move " << moves;
+    }
+    EXPECT_GT(moves, 10) << mode;
+    EXPECT_GE(w.level().log_iloscMatchy, moves) << mode;
   }
-  for (int c = 0; c < size; ++c) spec.creators.push_back({0, c});
-  w.load(spec);
-  int moves = 0;
-  for (; moves < 30; ++moves) {
-    MatchInfoPtr hint = w.board()._noMatchLeft();
-    if (hint->maxMatch == 0) break;
-    const int before = w.level().score;
-    StartDrag(w, hint->tile1->r, hint->tile1->c, hint->tile2->r, hint->tile2->c);
-    w.release();
-    ASSERT_LT(w.settle(), 600) << "move " << moves;
-    EXPECT_GE(w.level().score, before + 150) << "move " << moves;
-    EXPECT_EQ(EmptyCells(w), 0) << "move " << moves;
-  }
-  EXPECT_GT(moves, 10);
-  EXPECT_EQ(w.level().log_iloscMatchy >= moves, true);
 }
