@@ -14,7 +14,7 @@ namespace {
 const std::string& LargeDocument() {
   static const std::string text = [] {
     std::string t;
-    for (int g = 0; g < 2000; ++g) {
+    for (int g = 0; g < 7000; ++g) {
       const std::string n = std::to_string(g);
       t += "record" + n + " {\n\tdata {\n";
       t += "\t\tdims = 8, 10\n\t\ttime = " + n + ", 720\n\t\tscore = " + std::to_string(g * 37) + "\n";
