@@ -31,7 +31,7 @@ const FlowRow* FlowTable(size_t& count) {
          firstMainMenu = 0;
          return next;
        }},
-      {FlowState::MAIN_GAME, [] { return inGameStandIn->mainLoop(); }},
+      {FlowState::MAIN_GAME, [] { return mainGame->mainLoop(); }},
       {FlowState::PARK, [] { return park->mainLoop(); }},
       {FlowState::STORY, [] { return story->mainLoop(); }},
       {FlowState::SHOW_STAGE,
@@ -134,7 +134,7 @@ std::string Control::RESUME_Quest() {
 std::string Control::NEW_Quest() {
   if (!NeedPlayer("a new game")) return std::string(FlowState::MAIN_MENU);
   flowGameType = std::string(GAME_TYPE_QUEST);
-  inGameStandIn->continueLevel = 0;
+  mainGame->continueLevel = 0;
   Player().QUEST_startNew();
   story->loadStory(1);
   return std::string(FlowState::STORY);
@@ -144,7 +144,7 @@ int Control::prepareQuestLevel() {
   TProfile& p = Player();
   const int r = p.QUEST_loadActLevel();
   mainGame->setLevel(p.questLevel);
-  inGameStandIn->setStartData();
+  mainGame->setStartData();
   return r;
 }
 

@@ -1,5 +1,8 @@
 #include "shell/standin/StandInCampaign.h"
 
+#include "board/TLevel.h"
+#include "framework/TKvdFile.h"
+#include "levelplay/TMainGame.h"
 #include "platform/Files.h"
 #include "shell/FlowStates.h"
 #include "shell/Paths.h"
@@ -43,7 +46,14 @@ void TProfile::QUEST_startNew() {
   QUEST_UnlockStage(1);
 }
 
-int TProfile::QUEST_loadActLevel() { return 0; }
+int TProfile::QUEST_loadActLevel() {
+  if (questLevelPath.empty() || !mainGame || !mainGame->m3Game) return 0;
+  // Without the campaign's match type the level file's own is played.
+  const TKvdFilePtr file = LoadKvdFile(questLevelPath);
+  if (!file) return 0;
+  questLevel = LoadLevel(*file, mainGame->m3Game.get(), file->getString("level::data::matchType"));
+  return questLevel != nullptr;
+}
 
 std::string TProfile::getNextStage() {
   ++nrStageu;

@@ -41,6 +41,8 @@ class TProfile {
   std::string gameType;
   std::string gameMode = "TIMED";
   std::shared_ptr<TLevel> questLevel;
+  // The level file the stand-in menu chose; loaded afresh for every start and restart.
+  std::string questLevelPath;
   std::vector<TProfileStage> stagesData;
 
   // The park milestones and the additional-level unlock, as the campaign would answer.

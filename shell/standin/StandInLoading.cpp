@@ -3,7 +3,13 @@
 #include <algorithm>
 
 #include "framework/FrameEnd.h"
+#include "board/TLevel.h"
 #include "framework/TKvdFile.h"
+#include "levelplay/ParticleImages.h"
+#include "levelplay/TFireWork.h"
+#include "levelplay/TFlyingCash.h"
+#include "levelplay/TFlyingNapis.h"
+#include "levelplay/TParticle.h"
 #include "platform/Display.h"
 #include "platform/Draw.h"
 #include "shell/Globals.h"
@@ -21,7 +27,7 @@ void TLoadingScreen::PART1() {
   progress();
   globalSnd->setup();
   progress();
-  mainGame->_setupGame();
+  mainGame->setup();
   progress();
   story->setup();
   options->setupMouse();
@@ -31,6 +37,7 @@ void TLoadingScreen::PART1() {
 }
 
 void TLoadingScreen::PART2() {
+  LoadParticleImages();
   mainMenu->setup();
   progress();
 }
@@ -39,12 +46,14 @@ void TLoadingScreen::PART3() {
   mapa->setup();
   progress();
   levelManager->setup();
+  InitPowerUpThresholds();
   progress();
   profileManager->setup();
   progress();
 }
 
 void TLoadingScreen::PART4() {
+  LoadCashImage();
   options->setup();
   progress();
   setup();
@@ -52,6 +61,9 @@ void TLoadingScreen::PART4() {
 }
 
 void TLoadingScreen::PART5() {
+  LoadFlyingNapisFonts();
+  LoadFireworkImages();
+  TParticle::setup();
   awardsScreen->setup();
   progress();
   // The profiles come last: they refer to everything loaded before them.

@@ -1,6 +1,8 @@
 #include "shell/standin/StandInScreens.h"
 
+#include "shell/Control.h"
 #include "shell/FlowStates.h"
+#include "shell/Paths.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -13,10 +15,21 @@ std::string TMainMenu::mainLoop(int first) {
   lastFirst = first;
   if (!profileManager->profile) profileManager->createNewProfile();
   const bool resume = profileManager->profile && profileManager->profile->canResumeQuest();
-  enterResult = std::string(resume ? FlowState::RESUME_QUEST : FlowState::NEW_QUEST);
+  (void)resume;
+  enterResult = std::string(FlowState::MAIN_GAME);
   const std::string result = runLoop();
   if (result == FlowState::END) profileManager->save();
+  if (result == FlowState::MAIN_GAME && !playNextShippedLevel()) return std::string(FlowState::END);
   return result;
+}
+
+int TMainMenu::playNextShippedLevel() {
+  // Until the campaign exists, Enter plays the shipped levels one after another.
+  TProfile& p = *profileManager->profile;
+  p.nrLevelu = playedLevels % SHIPPED_LEVELS + 1;
+  ++playedLevels;
+  p.questLevelPath = dataRoot + "data/levels/level-" + std::to_string(p.nrLevelu) + ".lvl";
+  return Control::prepareQuestLevel() && mainGame->level;
 }
 
 TInGameStandIn::TInGameStandIn() : TStandInScreen("Level", std::string(FlowState::PARK), BACK) {}
@@ -32,7 +45,8 @@ std::string TMapa::mainLoop() { return runLoop(); }
 int TMapa::thereIsNotPlayedLevel() { return 0; }
 int TMapa::thereIsNo3StarLevel() { return 0; }
 
-TPark::TPark() : TStandInScreen("Park", std::string(FlowState::CHECK_WHERE_TO_GO_FROM_PARK), BACK) {}
+// Until the campaign exists, the park leads back to the menu, which plays the next level.
+TPark::TPark() : TStandInScreen("Park", BACK, BACK) {}
 std::string TPark::mainLoop() { return runLoop(); }
 
 TAwardsScreen::TAwardsScreen() : TStandInScreen("Awards", BACK, BACK) {}

@@ -6,12 +6,16 @@
 
 #include "shell/standin/StandInScreen.h"
 
-// The main menu: Enter plays (resuming a saved level when there is one), Escape leaves.
+// The main menu: Enter plays the next of the shipped levels, Escape leaves.
 class TMainMenu : public TStandInScreen {
  public:
+  static constexpr int SHIPPED_LEVELS = 12;
   TMainMenu();
   virtual std::string mainLoop(int first);
+  // Binds the next shipped level to the in-game screen; 0 when it cannot be loaded.
+  int playNextShippedLevel();
   int lastFirst = -1;  // the first-time flag of the latest run
+  int playedLevels = 0;
 };
 
 // The in-game screen's loop, beside the in-game screen the board already uses: Enter stands for a won level, Escape for leaving it.
