@@ -37,6 +37,18 @@ void playAddToChain() { play(BoardSoundId::ADD_TO_CHAIN, &TGlobalSnd::playAddToC
 void playBadMatch() { play(BoardSoundId::BAD_MATCH, &TGlobalSnd::playBadMatch); }
 void playCreateBonus() { play(BoardSoundId::CREATE_BONUS, &TGlobalSnd::playCreateBonus); }
 
+void playBOMB(int n) {
+  if (n < 1 || n > 3) return;
+  remember("bomb" + std::to_string(n));
+  if (TGlobalSnd* snd = GetGlobalSnd()) snd->playBOMB(n);
+}
+
+void playCROSSFIRE(int n) {
+  if (n < 1 || n > 3) return;
+  remember("crossfire" + std::to_string(n));
+  if (TGlobalSnd* snd = GetGlobalSnd()) snd->playCROSSFIRE(n);
+}
+
 const std::vector<std::string>& played() { return log(); }
 void clearPlayed() { log().clear(); }
 }  // namespace BoardSound

@@ -13,6 +13,9 @@ void playChipMove();
 void playAddToChain();
 void playBadMatch();
 void playCreateBonus();
+// The bomb and cross-fire sounds of bonus chips, 1 to 3.
+void playBOMB(int n);
+void playCROSSFIRE(int n);
 
 // The ids requested since the last clear, oldest first (kept to the last 256).
 const std::vector<std::string>& played();

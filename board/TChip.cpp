@@ -107,6 +107,13 @@ void TChip::giveScore() {
   mainGame->addScore(static_cast<int>(tile->dim->x), static_cast<int>(tile->dim->y), cd->score);
 }
 
+void TChip::giveScore2() {
+  if (!mainGame || !cd || !tile || !tile->dim) return;
+  const int x = static_cast<int>(tile->dim->x), y = static_cast<int>(tile->dim->y);
+  mainGame->addScore(x, y, cd->score);
+  BoardEffects().CreateScoreParticle(cd->score, static_cast<float>(x), static_cast<float>(y), 500);
+}
+
 void TChip::eraseMe() {
   _flyingChip = nullptr;
   if (tile) tile->chip = nullptr;
@@ -123,6 +130,16 @@ void TChip::DeleteMe() {
   if (!tile) return;
   ChipPtr keep = shared_from_this();
   tile->chip = nullptr;
+  if (!tile->dim) return;
+  const float x = tile->dim->x, y = tile->dim->y;
+  auto spark = [&](const TRGB& rgb) {
+    BoardEffects().EmitChipRemoveSpark(x + Rand(-10, 10), y + Rand(-10, 10), rgb, -500);
+  };
+  for (int k = 0; k < 11; ++k) {
+    const int g = Rand(200, 255);
+    spark(TRGB(g, g, 0));
+  }
+  for (int k = 0; k < 6; ++k) spark(TRGB(255, 255, 255));
 }
 
 void TChip::SendToOdpad(int delay) {
@@ -289,6 +306,7 @@ std::string TChip::update() {
     ySpeed = g->settings->ySpeed;
   }
   _update_picked();
+  _update_powerUp();
   return _update_state();
 }
 
@@ -482,7 +500,7 @@ std::string TChip::_update_destroy() {
   if (toOdpad) {
     if (eCount > 0) return "";
     if (tile) {
-      auto copy = BoardEffects().CreateOdpad(*tile, 0);
+      auto copy = BoardEffects().CreateEraseOdpad(*tile, 0);
       tile->_flyingTile = nullptr;
       _odpad = copy;
       tile->_odpad = copy;
@@ -709,36 +727,9 @@ void TChip::generateDestroyParticlesNormal(int /*n*/) {
   const int64_t now = MilliSecs();
   if (now <= partTime) return;
   partTime = now + 25;
-  BoardEffects().EmitDestroySparks(*this);
-}
-
-void TChip::POWERUP() {
-  if (!cd) return;
-  cd->ileRazy += 1;
-  powerUpUsed = 1;
-  std::cout << "POWER UP USED" << std::endl;
-  _fireBonus(cd->typ);
-}
-
-void TChip::_fireBonus(const std::string& kind) {
-  TM3Game* g = game();
-  if (!g || !tile) return;
-  const int row = tile->r, col = tile->c, power = cd->moc;
-  if (kind == PowerUpKind::BOMB) {
-    g->BOMB(row, col, power);
-  } else if (kind == PowerUpKind::SHUFFLE) {
-    g->SHUFFLE(power);
-  } else if (kind == PowerUpKind::CROSSFIRE) {
-    g->CROSS_HORIZONTAL(row, col, power);
-    g->CROSS_VERTICAL(row, col, power);
-    g->CROSS_FAKE(tile);
-  } else if (kind == PowerUpKind::HORIZONTAL) {
-    g->CROSS_HORIZONTAL(row, col, power);
-  } else if (kind == PowerUpKind::VERTICAL) {
-    g->CROSS_VERTICAL(row, col, power);
-  } else if (kind == PowerUpKind::SUCK) {
-    g->SUCK(row, col, power);
-  } else if (kind == PowerUpKind::ROTATE) {
-    g->ROTATE(row, col, power);
-  }
+  if (!cd || !tile || !tile->dim) return;
+  const float x = tile->dim->x, y = tile->dim->y;
+  auto at = [](float v) { return v + Rand(-10, 10); };
+  for (int k = 0; k < 7; ++k) BoardEffects().EmitChipDestroySpark2(at(x), at(y), cd->getRGB(), -1000);
+  for (int k = 0; k < 11 + 4; ++k) BoardEffects().EmitChipDestroySpark(at(x), at(y), cd->getRGB(), -1000);
 }

@@ -9,6 +9,7 @@
 
 #include "board/TChipData.h"
 #include "framework/TDim.h"
+#include "platform/Image.h"
 
 class TTile;
 class TM3Game;
@@ -101,6 +102,8 @@ class TChip : public std::enable_shared_from_this<TChip> {
 
   // Score, removal, hops.
   void giveScore();
+  // The score with a rising number over the cell.
+  void giveScore2();
   void giveResource(int /*n*/) {}
   void eraseMe();
   void sendMeDown();
@@ -128,8 +131,44 @@ class TChip : public std::enable_shared_from_this<TChip> {
   void FinishChanging();
   void changeTo(const ChipDataPtr& type, bool glow);
   void flyToTile(TTile* target);
+  // Fires the chip's power-up on the board, by the kind of its type.
   void POWERUP();
+  void BONUS_BOMB();
+  void BONUS_SHUFFLE();
+  void BONUS_CROSSFIRE();
+  void BONUS_HORIZONTAL();
+  void BONUS_VERTICAL();
+  void BONUS_SUCK();
+  void BONUS_ROTATE();
   void generateDestroyParticlesNormal(int n);
+  void generateDestroyParticlesBomb() {}
+  void generateDestroyParticlesCross() {}
+  void generateDestroyParticlesFireHORIZONTAL() {}
+  void generateDestroyParticlesFireVERTICAL() {}
+
+  // The sparks of a waiting bonus chip, by its kind.
+  void _update_powerUp();
+  void _update_powerUp_Bomb();
+  void _update_PowerUp_CrossFire();
+  void _update_PowerUp_Suck();
+  void _update_PowerUp_Rotate();
+  // The glow of a puzzle chip (nothing in play runs it).
+  void _update_PuzzleChip();
+  void drawPuzzleChipEfekt();
+
+  // Drawing at the caller's point (the cell's position) plus the chip's offset.
+  void draw(float x, float y, bool over);
+  void draw_EDITOR(float x, float y, bool over);
+  void drawNormal(float x, float y, bool over);
+  void drawNormal2(float x, float y, bool over, float scale);
+  void drawNormalSpec();
+  void drawCoin(float x, float y, bool over);
+  void drawLIghtned(float x, float y, bool over);
+  void drawLIghtned1(float x, float y);
+  void drawHintChain(float x, float y);
+  void drawLIghtnedGroup(float x, float y);
+  void drawLIghtnedGroup1(float x, float y, float k);
+  void drawChain();
   std::string getMoveReverse() const;
   void reverse();
 
@@ -157,9 +196,20 @@ class TChip : public std::enable_shared_from_this<TChip> {
   void _update_picked();
   void _updateZatrzas();
   void _breakCell();
-  void _fireBonus(const std::string& kind);
+  bool _leavingOrCarried() const { return _odpad != nullptr || _flyingChip != nullptr; }
+  // The picture of a type with its shadow, at the point plus the offset.
+  void _drawType(const TChipData& type, float x, float y, float shadowAlpha, float alpha) const;
+  // The old and the new type cross-faded while the chip changes type.
+  void _drawChange(float x, float y, float shadowFactor) const;
+  void _drawGroup(float x, float y, float swing, float k);
+  // Sparks around the cell of a waiting suck or rotate chip.
+  void _powerUpArms(bool rotate);
 };
 using ChipPtr = std::shared_ptr<TChip>;
+
+// The spinning coin (21 pictures) and the puzzle-chip glow, loaded by the in-game screen.
+extern ImagePtr coinImages[21];
+extern ImagePtr glowImages[2];
 
 // A new chip of the type (a chip without a type leaves the board at its first update).
 ChipPtr NewChip(const ChipDataPtr& type);

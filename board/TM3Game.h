@@ -220,14 +220,49 @@ class TM3Game {
   void _swapForMoment(TTile* a, TTile* b);
   M3ParaPtr getMatchPair();
 
-  // Board-wide effects fired by bonus chips (the effects layer fills them in).
+  // Board-wide effects fired by bonus chips and power-ups: lines of fire burning outward,
+  // a bomb's square, a shuffle by flights, suction into a cell, rotation around it.
   void CROSS_HORIZONTAL(int row, int col, int n);
   void CROSS_VERTICAL(int row, int col, int n);
+  void CROSS2(int row, int col, int delay, float start, float step);
   void CROSS_FAKE(TTile* cell);
   void BOMB(int row, int col, int r);
+  void CROSS(int row, int col, int delay, int particles);
   void SHUFFLE(int n);
   void SUCK(int row, int col, int r);
   void ROTATE(int row, int col, int n);
+  void ROTATE_TILE(int x, int y, int row, int col, int delay);
+  void SHAKE_CHIPS(int row, int col, int duration, int rings);
+  std::vector<M3ParaPtr> createChipsRandomPaires(std::vector<ChipPtr> chips, int n) const;
+  std::vector<ChipPtr> getChipsSQR(int row, int col, int r) const;
+  std::vector<ChipPtr> getAllChipsLikeThis(const ChipDataPtr& type) const;
+  void destroyChipsLikeThisOne(TTile* cell, int kind);
+  void changeChipsOnThisOne(TTile* cell, int r);
+  void destroyRandomChips(int kind);
+
+  // Drawing: the background first, then the board's passes in their fixed order.
+  void drawBack();
+  void draw();
+  void drawEDITOR();
+  void drawMyLine(float x1, float y1, float x2, float y2, float alpha);
+  void drawDebug() {}
+  void drawMyPoint(float /*x*/, float /*y*/) {}
+  void _drawBackGround();
+  void _drawTiles();
+  void _drawRamka();
+  void _drawChips();
+  void _drawChipsGroup();
+  void _drawChips_EDITOR();
+  void _drawChests();
+  void _drawLightened(const std::vector<ChipPtr>& chips);
+  void _drawOverChips() {}
+  void _drawPaires();
+  void _drawLevelChains();
+  void _drawChain();
+  void _drawOverImg() {}
+  void _drawDebug();
+  // The angle of a chain-line segment from point 1 to point 2.
+  static float lineAngle(float x1, float y1, float x2, float y2);
 
  private:
   void _clearLevelState();
@@ -238,4 +273,9 @@ class TM3Game {
   bool _sideOpen(int row, int col, int s) const;
   int _swapValue(TTile* first, TTile* second);
   TTile* _cellOf(const ChipPtr& chip) const;
+  // The cells of the square of radius r around (row, col) inside the grid, row by row,
+  // without its four corners when r is above 1.
+  std::vector<TTile*> _squareCells(int row, int col, int r) const;
+  // A chip on its way to becoming a bonus chip becomes one at once.
+  static void _finishBonusChange(TChip& chip);
 };

@@ -21,6 +21,7 @@ ImagePtr chainImages[2];
 namespace {
 constexpr double DEG = 3.14159265358979323846 / 180.0;
 float SinD(double deg) { return static_cast<float>(std::sin(deg * DEG)); }
+float CosD(double deg) { return static_cast<float>(std::cos(deg * DEG)); }
 }  // namespace
 
 TilePtr NewTile(const TileDataPtr& type) {
@@ -314,8 +315,69 @@ void TTile::_updateSpecState() {
   if (specState != "DESTROY") return;
   const int64_t now = MilliSecs();
   if (now < destroyTime) return;
-  if (now > partTime) partTime = now + 15;  // the bursts themselves are the effects layer's
+  if (now > partTime) {
+    partTime = now + 15;
+    if (destrType == 6)
+      generateDestroyParticlesCrossHoriz();
+    else if (destrType == 7)
+      generateDestroyParticlesCrossVert();
+    else
+      generateDestroyParticlesBomb();
+  }
   if (now > destroyUseTime) specState = "";
+}
+
+// Two winding ribbons of sparks down (or up) through the cell.
+void TTile::generateDestroyParticlesCrossVert() {
+  if (!dim) return;
+  const float x = dim->x, y = dim->y;
+  const float side = r % 2 == 1 ? 1.0f : -1.0f;
+  auto j = [](float v) { return v + Rand(-4, 4); };
+  for (int i = 1; i <= 24; ++i) {
+    const float t = i / 24.0f;
+    const float off = 20 * SinD(180.0 * t);
+    const float py = partDirUp == 0 ? y - 20 + 40 * t : y + 20 - 40 * t;
+    const int delay = static_cast<int>(300 * t);
+    for (int pair = 0; pair < 2; ++pair) {
+      const float px = x + (pair == 0 ? side : -side) * off;
+      for (int k = 0; k < 2; ++k) {
+        TBoardParticle p;
+        p.n = pair == 0 ? (k == 0 ? 4 : 1) : 2;
+        p.rgb = pair == 0 ? TRGB(147, 105, 5) : TRGB(28, 147, 5);
+        p.x1 = j(px), p.y1 = j(py), p.x2 = j(px), p.y2 = j(py), p.mx = j(px), p.my = j(py);
+        p.startA = pair == 0 && k == 1 ? 0.5f : 1.0f;
+        p.startS = 0.2f, p.endS = 0.7f;
+        p.blend = k == 0 ? 3 : 4;
+        p.delayMs = delay;
+        p.lifeMs = 300;
+        BoardEffects().Particle(p);
+      }
+    }
+  }
+}
+
+void TTile::generateDestroyParticlesBomb() {
+  if (!dim) return;
+  for (int k = 0; k < 5; ++k) {
+    const int g = Rand(200, 255);
+    BoardEffects().EmitBombTileSpark(dim->x + Rand(-3, 3), dim->y + Rand(-3, 3), TRGB(g, g, 0), -500);
+  }
+  for (int k = 0; k < 5; ++k) {
+    const int g = Rand(200, 255);
+    BoardEffects().EmitBombTileSpark2(dim->x + Rand(-3, 3), dim->y + Rand(-3, 3), TRGB(g, 0, 0), -500);
+  }
+}
+
+void TTile::generateDestroyParticlesCross(float angle) {
+  if (!dim) return;
+  for (int k = 0; k < 15; ++k) {
+    const int b = Rand(-25, 25);
+    const float px = dim->x + CosD(angle) * b, py = dim->y + SinD(angle) * b;
+    const int m = Rand(0, 1) == 0 ? -1 : 1;
+    const double turn = angle + 90.0 * m;
+    BoardEffects().EmitLineSparks(static_cast<int>(px), static_cast<int>(py), static_cast<int>(px + 25 * CosD(turn)),
+                                  static_cast<int>(py + 25 * SinD(turn)), -1000);
+  }
 }
 
 // Drawing.
@@ -389,7 +451,7 @@ void TTile::drawBezwzglednie(bool force) {
   SetColor(255, 255, 255);
   SetAlpha(1);
   _drawType(dim->x, dim->y, force);
-  drawChip_EDITOR();
+  if (chip) chip->draw(dim->x, dim->y, over != 0);
 }
 
 void TTile::drawPoblysk() {
@@ -460,31 +522,18 @@ void TTile::drawOnlyChain() {
   if (chain != 0) _drawChainPicture();
 }
 
+// A chip carried by an effect is drawn by its carrier, not by its cell.
 void TTile::drawChip() {
-  if (_flyingTile || _odpad || !chip || !chip->cd || !chip->cd->gfx || !dim) return;
-  // The chips' own looks (jolts, cross-fades, glows) come with the effects layer; the
-  // board shows each chip with its shadow at its offset meanwhile.
-  const TImage& img = *chip->cd->gfx;
-  SetRotation(chip->overRot);
-  SetScale(chip->s * chip->sx, chip->s * chip->sy);
-  SetBlend(Blend::ALPHA);
-  SetColor(0, 0, 0);
-  SetAlpha(chip->a * 0.4f);
-  DrawImage(img, dim->x + chip->adx + 2, dim->y + chip->adY + 2, chip->frame);
-  SetColor(255, 255, 255);
-  SetAlpha(chip->a);
-  DrawImage(img, dim->x + chip->adx, dim->y + chip->adY, chip->frame);
-  chip->screenX = dim->x + chip->adx;
-  chip->screenY = dim->y + chip->adY;
-  SetRotation(0);
-  SetScale(1, 1);
+  if (_flyingTile || _odpad || !chip || chip->_flyingChip || !dim) return;
+  ChipPtr keep = chip;  // an expiring coin leaves its cell while it draws
+  keep->draw(dim->x, dim->y, over != 0);
 }
 
 void TTile::drawChip_EDITOR() {
-  if (_flyingTile) return;
-  drawChip();
+  if (_flyingTile || !chip || !dim) return;
+  chip->draw_EDITOR(dim->x, dim->y, over != 0);
 }
 
 void TTile::drawHintInfo() {
-  if (chip) drawChip();
+  if (chip && dim) chip->drawLIghtnedGroup(dim->x, dim->y);
 }

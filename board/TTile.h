@@ -93,6 +93,11 @@ class TTile {
   void updateCreator();
   void RandomMyChip();
   void generateDestroyParticles(int delay, int kind);
+  // The bursts of a cell hit by a board effect.
+  void generateDestroyParticlesCrossHoriz() {}
+  void generateDestroyParticlesCrossVert();
+  void generateDestroyParticlesBomb();
+  void generateDestroyParticlesCross(float angle);
 
   // Drawing at the cell's position.
   void draw(bool force);
