@@ -165,7 +165,7 @@ void TMainGame::_setupGame() {
 }
 
 void TMainGame::_setupTexts() {
-  const TTxtFilePtr t = LoadTxtFile(dataRoot + "txt/" + languageCode + "/mainGame.txt");
+  const TTxtFilePtr t = LoadTxtFile(dataRoot + "txt/mainGame.txt");
   auto line = [&](int n) { return t ? GetTxtLine(t, n) : std::string(); };
   txtScore = line(1);
   txtTime = line(2);

@@ -165,7 +165,6 @@ class TMainGame : public TEkran {
   float timeFraction() const;
   void _drawBack();
   void _drawGame();
-  void _drawBoard();
   void _drawPanele();
   void _drawScoreLine();
   void _drawTime();

@@ -125,38 +125,16 @@ void TMainGame::draw() {
 
 void TMainGame::_drawBack() {
   Plain();
-  if (level && level->backImg) DrawImage(*level->backImg, 0, 0);
-}
-
-void TMainGame::_drawBoard() {
-  // The board's own drawing, in layers: cells, the tile particles, the chips, then
-  // locks and chests above them.
-  if (!level) return;
-  for (const TilePtr& cell : level->tile)
-    if (cell) {
-      Plain();
-      cell->draw(false);
-    }
-  Plain();
-  DrawParticles(&tileParticleList);
-  DrawChipFantoms();
-  for (const TilePtr& cell : level->tile)
-    if (cell) {
-      Plain();
-      cell->drawChip();
-    }
-  for (const TilePtr& cell : level->tile)
-    if (cell) {
-      Plain();
-      cell->drawOnlyChain();
-      cell->drawOnlyChest();
-    }
-  Plain();
+  if (m3Game) m3Game->drawBack();
 }
 
 void TMainGame::_drawGame() {
   if (m3Game && m3Game->overTile) m3Game->overTile->oznaczony = 1;
-  _drawBoard();
+  if (m3Game) {
+    m3Game->draw();
+    m3Game->drawDebug();
+  }
+  Plain();
   DrawFlyingChips();
   if (lightning && lightning->draw()) lightning = nullptr;
   if (hintInfo) _drawHintInfo();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/FrameEnd.h"
+#include "board/TBackGround.h"
 #include "board/TLevel.h"
 #include "framework/TKvdFile.h"
 #include "levelplay/ParticleImages.h"
@@ -46,6 +47,7 @@ void TLoadingScreen::PART3() {
   mapa->setup();
   progress();
   levelManager->setup();
+  LoadBackgrounds();
   InitPowerUpThresholds();
   progress();
   profileManager->setup();
