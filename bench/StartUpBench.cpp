@@ -1,10 +1,10 @@
 // Start-up of the real game executable, headless on SDL's dummy video driver with a
 // fresh save folder: from just before the process is started to its first page flip
-// (noted by the preloaded flip probe, so the game carries nothing for it), and the child's
-// peak memory. The game is asked to close after its first flip; the whole run and the
-// frames it presents on the way out (real-time paced, 60 a second) are shown beside.
+// (noted by the preloaded flip probe, so the game carries nothing for it), and the game's
+// peak resident memory, which the probe reads as the game exits. The game is asked to
+// close after its first flip; the whole run and the frames it presents on the way out
+// (paced in real time, 60 a second) are shown beside.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -78,16 +78,16 @@ Run RunGame() {
     _exit(127);
   }
   int status = 0;
-  rusage usage{};
-  if (pid > 0 && wait4(pid, &status, 0, &usage) == pid) {
+  if (pid > 0 && waitpid(pid, &status, 0) == pid) {
     run.wholeMs = NowMs() - start;
-    run.peakMB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes
     run.exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
   if (std::ifstream in(probeOut); in) {
     long long ns = 0;
     if (in >> ns) run.firstFlipMs = static_cast<double>(ns) / 1e6 - start;
-    in >> run.flips;
+    long long kb = 0;
+    in >> run.flips >> kb;
+    run.peakMB = static_cast<double>(kb) / 1024.0;
   }
   run.reportLines = CountReports(log);
   std::error_code ignored;
