@@ -126,10 +126,12 @@ void TChip::sendMeDown() {
   tile->chip = nullptr;
 }
 
+// A chip drawn away from its cell (a carried or flying coin) leaves the cell's present
+// chip alone.
 void TChip::DeleteMe() {
   if (!tile) return;
   ChipPtr keep = shared_from_this();
-  tile->chip = nullptr;
+  if (tile->chip.get() == this) tile->chip = nullptr;
   if (!tile->dim) return;
   const float x = tile->dim->x, y = tile->dim->y;
   auto spark = [&](const TRGB& rgb) {

@@ -202,8 +202,11 @@ class TChip : public std::enable_shared_from_this<TChip> {
   // The old and the new type cross-faded while the chip changes type.
   void _drawChange(float x, float y, float shadowFactor) const;
   void _drawGroup(float x, float y, float swing, float k);
-  // Sparks around the cell of a waiting suck or rotate chip.
+  // Sparks around the cell of a waiting bonus chip.
   void _powerUpArms(bool rotate);
+  void _powerUpSparks(int intervalMs, int count, int radius, bool cross);
+  // The chip once more in additive light.
+  void _drawLit(float x, float y, float alpha, bool backToAlpha) const;
 };
 using ChipPtr = std::shared_ptr<TChip>;
 

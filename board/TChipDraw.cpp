@@ -135,32 +135,23 @@ void TChip::drawCoin(float x, float y, bool /*over*/) {
   }
 }
 
-void TChip::drawLIghtned(float x, float y, bool /*over*/) {
+void TChip::_drawLit(float x, float y, float alpha, bool backToAlpha) const {
   if (_leavingOrCarried() || !cd || !cd->gfx) return;
   SetColor(255, 255, 255);
-  SetAlpha(std::fabs(SinD(90.0 * overP)) * a * 0.3f);
+  SetAlpha(alpha);
   SetBlend(Blend::LIGHT);
   DrawImage(*cd->gfx, static_cast<int>(x + adx), static_cast<int>(y + adY), frame);
-  SetBlend(Blend::ALPHA);
+  if (backToAlpha) SetBlend(Blend::ALPHA);
 }
 
-void TChip::drawLIghtned1(float x, float y) {
-  if (_leavingOrCarried() || !cd || !cd->gfx) return;
-  SetColor(255, 255, 255);
-  SetAlpha(a * 0.3f);
-  SetBlend(Blend::LIGHT);
-  DrawImage(*cd->gfx, static_cast<int>(x + adx), static_cast<int>(y + adY), frame);
-  SetBlend(Blend::ALPHA);
+void TChip::drawLIghtned(float x, float y, bool /*over*/) {
+  _drawLit(x, y, std::fabs(SinD(90.0 * overP)) * a * 0.3f, true);
 }
+
+void TChip::drawLIghtned1(float x, float y) { _drawLit(x, y, a * 0.3f, true); }
 
 // Leaves additive blending on: the hint draws several chips in a row this way.
-void TChip::drawHintChain(float x, float y) {
-  if (_leavingOrCarried() || !cd || !cd->gfx) return;
-  SetColor(255, 255, 255);
-  SetAlpha(0.3f);
-  SetBlend(Blend::LIGHT);
-  DrawImage(*cd->gfx, static_cast<int>(x + adx), static_cast<int>(y + adY), frame);
-}
+void TChip::drawHintChain(float x, float y) { _drawLit(x, y, 0.3f, false); }
 
 void TChip::_drawGroup(float x, float y, float swing, float k) {
   if (_leavingOrCarried() || !cd || !cd->gfx) return;

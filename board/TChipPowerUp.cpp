@@ -162,28 +162,23 @@ void TChip::_update_powerUp() {
   if (now > powerPartTime) powerPartTime = now + 50;
 }
 
-void TChip::_update_powerUp_Bomb() {
+// Sparks between random points near the cell: lines for a bomb, crosses for a cross fire.
+void TChip::_powerUpSparks(int intervalMs, int count, int radius, bool cross) {
   const int64_t now = MilliSecs();
   if (now <= powerPartTime || !tile || !tile->dim) return;
-  powerPartTime = now + 50;
+  powerPartTime = now + intervalMs;
   const float x = tile->dim->x, y = tile->dim->y;
-  for (int k = 0; k < 11; ++k) {
-    const Point from = RandomPoint(x, y, 20), to = RandomPoint(x, y, 20);
-    BoardEffects().EmitLineSparks(from.x, from.y, to.x, to.y, 0);
+  for (int k = 0; k < count; ++k) {
+    const Point from = RandomPoint(x, y, radius), to = RandomPoint(x, y, radius);
+    if (cross)
+      BoardEffects().EmitCrossFireSparks(from.x, from.y, to.x, to.y, 0, 1000);
+    else
+      BoardEffects().EmitLineSparks(from.x, from.y, to.x, to.y, 0);
   }
 }
 
-void TChip::_update_PowerUp_CrossFire() {
-  const int64_t now = MilliSecs();
-  if (now <= powerPartTime || !tile || !tile->dim) return;
-  powerPartTime = now + 100;
-  const float x = tile->dim->x, y = tile->dim->y;
-  for (int k = 0; k < 9; ++k) {
-    const Point from = RandomPoint(x, y, 15), to = RandomPoint(x, y, 15);
-    BoardEffects().EmitCrossFireSparks(from.x, from.y, to.x, to.y, 0, 1000);
-  }
-}
-
+void TChip::_update_powerUp_Bomb() { _powerUpSparks(50, 11, 20, false); }
+void TChip::_update_PowerUp_CrossFire() { _powerUpSparks(100, 9, 15, true); }
 void TChip::_update_PowerUp_Suck() { _powerUpArms(false); }
 void TChip::_update_PowerUp_Rotate() { _powerUpArms(true); }
 
