@@ -1,5 +1,6 @@
 #include <cmath>
 #include <iostream>
+#include <vector>
 
 #include "board/BoardSound.h"
 #include "board/BoardStates.h"
@@ -97,10 +98,9 @@ void TChip::BONUS_BOMB() {
   if (level >= 1 && level <= 3) {
     BoardSound::playBOMB(level);
     if (tile->dim) {
-      const float sizes[3] = {0.5f, 1, 2};
       // One glow for the small bomb, two for the middle one, three for the big one.
-      for (int k = level == 1 ? 1 : 0; k < level; ++k)
-        BoardEffects().EmitBombParticles(tile->dim->x, tile->dim->y, 0, sizes[k]);
+      static const std::vector<float> sizes[3] = {{1}, {0.5f, 1}, {0.5f, 1, 2}};
+      for (const float size : sizes[level - 1]) BoardEffects().EmitBombParticles(tile->dim->x, tile->dim->y, 0, size);
     }
   }
   g->BOMB(tile->r, tile->c, cd->moc);

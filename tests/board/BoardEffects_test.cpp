@@ -1,6 +1,7 @@
 // The board-wide effects of bonus chips: which cells each kind hits, when, with which
 // destruction kind and score; the cells that suction and rotation carry away; the
 // shuffle's pairs; and particle lists that empty again after the biggest effects.
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -289,8 +290,99 @@ TEST(ChipActions, uncashedCoinExpiresAfterAboutFifteenSecondsOfBeingDrawn) {
     if (!t->chip) gone = MilliSecs() - start;
   }
   // 100 speed-ups 150 ms apart; each waits for the next frame, which stretches it to
-  // 10 frames at 60 a second.
+  // 10 frames at 60 a second; the first waits for the clock to pass 200 ms.
   EXPECT_GE(gone, 14900);
-  EXPECT_LE(gone, 16700);
+  EXPECT_LE(gone, 16900);
   EXPECT_EQ(particleList.size(), 17u);  // eleven yellow sparks and six white
+}
+
+TEST(ChipActions, extrasTiedToTheIdsOfEachKind) {
+  struct Case {
+    int id;
+    const char* typ;  // a kind given to the id instead of its own, or ""
+    std::vector<std::string> sounds;
+    const char* line;  // a line the firing writes, or ""
+    size_t particles;  // at once: glows, beams and rings
+  };
+  const std::vector<Case> cases = {
+      {104, "", {"bomb1"}, "", 2},
+      {105, "", {"bomb2"}, "", 4},
+      {106, "", {"bomb3"}, "", 6},
+      {107, "", {"crossfire1"}, "", 4 + 121},
+      {108, "", {"crossfire2"}, "", 4 + 121 + 73},
+      {109, "", {"crossfire3"}, "", 4 + 121 + 73 + 73},
+      {101, "CROSSFIRE", {}, "", 0},  // the cross without the burst
+      {101, "", {"Air 1"}, "Odtwarzam SUCK 1", 0},
+      {107, "SUCK", {}, "", 0},
+      {110, "", {"Water 1"}, "", 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.id) + " " + k.typ);
+    EffectWorld w;
+    InstallLevelEffects();
+    if (*k.typ) w.board().getBonusChipData(k.id)->typ = k.typ;
+    w.load(Checker(7, 7, {{{3, 3}, k.id}}));
+    BoardSound::clearPlayed();
+    testing::internal::CaptureStdout();
+    w.cell(3, 3)->chip->POWERUP();
+    const std::string out = testing::internal::GetCapturedStdout();
+    std::vector<std::string> extras;
+    for (const auto& s : BoardSound::played())
+      if (s.rfind("bomb", 0) == 0 || s.rfind("crossfire", 0) == 0 || s.rfind("Air", 0) == 0 || s.rfind("Water", 0) == 0)
+        extras.push_back(s);
+    EXPECT_EQ(extras, k.sounds);
+    EXPECT_NE(out.find("POWER UP USED"), std::string::npos);
+    EXPECT_EQ(out.find("Odtwarzam") != std::string::npos, *k.line != 0);
+    if (*k.line) {
+      EXPECT_NE(out.find(k.line), std::string::npos);
+    }
+    EXPECT_EQ(particleList.size(), k.particles);
+    EXPECT_EQ(w.cell(3, 3)->chip ? w.cell(3, 3)->chip->cd->ileRazy : 1, 1);
+  }
+}
+
+TEST(ChipActions, bigCrossFireBeamsAndRingsReachTheirDistances) {
+  EffectWorld w;
+  InstallLevelEffects();
+  w.load(Checker(7, 7, {{{3, 3}, 109}}));
+  const float x = w.cell(3, 3)->dim->x, y = w.cell(3, 3)->dim->y;
+  w.cell(3, 3)->chip->POWERUP();
+  int beams = 0, rings = 0;
+  for (const auto& p : particleList) {
+    const float d = std::hypot(p->x2 - x, p->y2 - y);
+    if (p->n == 22 || p->n == 23) {
+      ++beams;
+      EXPECT_NEAR(d, 512, 0.5);
+      EXPECT_EQ(p->lifeTime, 1500);
+    } else if (p->n == 24 || p->n == 25) {
+      ++rings;
+      EXPECT_GE(d, 449.5);
+      EXPECT_LE(d, 460.5);
+    }
+  }
+  EXPECT_EQ(beams, 4);
+  EXPECT_EQ(rings, 121 + 73 + 73);
+}
+
+TEST(ChipActions, flightArcsOverTheTopOrDipsTowardTheBottom) {
+  for (const float control : {0.0f, 600.0f}) {
+    EffectWorld w;
+    w.load(Checker(3, 3));
+    const ChipPtr chip = w.cell(1, 0)->chip;
+    TTile* target = w.cell(1, 2);
+    chip->flyToTile(target);
+    chip->mDim->y = control;
+    float extreme = 0;
+    int frames = 0;
+    while (chip->docelowyTile && frames < 60) {
+      chip->update();
+      extreme = control == 0 ? std::min(extreme, chip->adY) : std::max(extreme, chip->adY);
+      ++frames;
+    }
+    EXPECT_NEAR(frames, 34, 1);  // 0.03 of the way a frame
+    EXPECT_EQ(chip->tile, target);
+    EXPECT_EQ(chip->tileP, 1);  // until the board completes the exchange
+    const float cellY = target->dim->y;
+    EXPECT_NEAR(extreme, (control - cellY) / 2, 10) << control;
+  }
 }
