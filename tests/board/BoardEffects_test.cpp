@@ -386,3 +386,24 @@ TEST(ChipActions, flightArcsOverTheTopOrDipsTowardTheBottom) {
     EXPECT_NEAR(extreme, (control - cellY) / 2, 10) << control;
   }
 }
+
+TEST(ChipActions, waitingBonusChipsSparkleAtTheirPace) {
+  struct Case {
+    int id;
+    size_t perBurst;
+    int bursts;  // in 30 frames: one at once, then one each time the gap has passed
+  };
+  // Gaps of 50 ms take 4 frames at 60 a second, gaps of 100 ms take 7.
+  const Case cases[] = {{104, 11, 8}, {107, 9, 5}, {101, 8, 8}, {110, 4, 8}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.id);
+    EffectWorld w;
+    InstallLevelEffects();
+    w.load(Checker(3, 3, {{{1, 1}, k.id}}));
+    for (int f = 0; f < 30; ++f) {
+      AdvanceVirtualClock(BoardWorld::FRAME_MS);
+      w.cell(1, 1)->chip->update();
+    }
+    EXPECT_EQ(particleList.size(), k.perBurst * k.bursts);
+  }
+}
