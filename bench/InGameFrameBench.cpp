@@ -1,0 +1,155 @@
+// One whole in-game frame (update, draw, present) at 1024 by 768 on SDL's dummy video
+// driver at a busy moment: a cross fire in the middle of a full board, with its
+// particles and the cascade after it. Each timed frame's SDL calls are recorded and
+// replayed straight through SDL once more, untimed by the game's figure: that is the
+// floor, the bare renderer's cost for the same draw list, and the ratio beside it.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "bench/BenchWorld.h"
+#include "bench/SdlRecorder.h"
+#include "board/TBackGround.h"
+#include "board/TLevel.h"
+#include "framework/FrameEnd.h"
+#include "framework/TDeltaTime.h"
+#include "framework/TKvdFile.h"
+#include "levelplay/ParticleImages.h"
+#include "levelplay/TFireWork.h"
+#include "levelplay/TFlyingCash.h"
+#include "levelplay/TFlyingNapis.h"
+#include "levelplay/TLCCaption.h"
+#include "platform/Display.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "shell/Globals.h"
+
+namespace {
+constexpr int CROSS_FIRE = 109;   // the widest cross fire of the shipped bonus table
+constexpr int BUSY_FRAMES = 45;   // timed frames after each shot
+constexpr int ROW = 3, COL = 4;   // where the cross fire sits
+
+// The in-game screen as the game sets it up, once for the run, on the world's screen.
+TMainGame& Screen() {
+  static TMainGame& game = [] () -> TMainGame& {
+    BenchWorld& w = BenchWorld::get();
+    if (!deltaTime) deltaTime = TDeltaTime::Create(60);
+    globalSnd = std::make_unique<TGlobalSnd>();
+    profileManager = std::make_unique<TProfileManager>();
+    profileManager->createNewProfile();
+    profileManager->profile->gameMode = "RELAXED";
+    options = std::make_unique<TOptions>();
+    options->setup();
+    LoadParticleImages();
+    InitPowerUpThresholds();
+    LoadCashImage();
+    LoadFlyingNapisFonts();
+    LoadFireworkImages();
+    LoadBackgrounds();
+    w.game.setup();
+    // A won or lost level would leave the board; the benchmark only plays.
+    runWinScreen = [] {};
+    return w.game;
+  }();
+  return game;
+}
+
+// One pass of the in-game screen's loop, as its main loop runs it.
+void Frame(TMainGame& game) {
+  Cls();
+  game.update();
+  game.draw();
+  if (game.lcCaption) game.lcCaption->draw();
+  game._drawFade();
+  EndFrame(false, true);
+  game._controlGUI();
+  if (game.state == "NORMAL") game._controlGame();
+  game._controlKEYBOARD();
+}
+
+// A full board of three-layer cells, played until the fly-in is over.
+void StartLevel(TMainGame& game) {
+  RandomReset();
+  std::string threes;
+  for (int c = 0; c < BenchWorld::COLS; ++c) threes += c ? " 3" : "3";
+  std::string text = "level {\n\tdata {\n\t\tdims = 8, 10\n\t\tbackGround = 1\n\t\ttime = 600, 600\n"
+                     "\t\tmatchType = \"SWAP\"\n\t\tavailableChips = \"1 2 3 4 5 6\"\n"
+                     "\t\tavailableBonus = \"101 104 107 110\"\n\t}\n\ttiles {\n";
+  for (int r = 0; r < BenchWorld::ROWS; ++r) text += "\t\trow" + std::to_string(r) + " = \"" + threes + "\"\n";
+  text += "\t}\n\tchips {\n";
+  const auto rows = BenchWorld::playedBoard(5);
+  for (int r = 0; r < BenchWorld::ROWS; ++r) text += "\t\trow" + std::to_string(r) + " = \"" + rows[r] + "\"\n";
+  text += "\t}\n\tchipCreators {\n\t\ti = 10\n";
+  for (int c = 0; c < BenchWorld::COLS; ++c) text += "\t\tcc" + std::to_string(c + 1) + " = 0, " + std::to_string(c) + "\n";
+  text += "\t}\n}\n";
+  TKvdFile file;
+  file.loadFromText(text, "bench level");
+  game.setLevel(LoadLevel(file, game.m3Game.get(), "SWAP"));
+  game.setStartData();
+  game.actLd = TLevelData{200, 600, 1200};
+  game.m3Game->nextCoin = MilliSecs() + 1000000000;
+  game.toExit = 0;
+  game.prepare();
+  for (int k = 0; k < 2000 && game.state != "NORMAL"; ++k) Frame(game);
+}
+
+// Turns the chip in the middle into the cross fire and fires it.
+bool Fire(TMainGame& game) {
+  TTile* cell = game.level ? game.level->getTile(ROW, COL) : nullptr;
+  ChipDataPtr type = game.m3Game->getBonusChipData(CROSS_FIRE);
+  if (!cell || !cell->chip || !type || game.state != "NORMAL") return false;
+  game.m3Game->createBonusOnChip(cell->chip, type, false);
+  cell->chip->POWERUP();
+  return true;
+}
+
+double Percentile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
+}
+
+void InGameFrame(benchmark::State& state) {
+  TMainGame& game = Screen();
+  std::vector<double> frames, floors;
+  int sinceShot = BUSY_FRAMES;
+  int calls = 0;
+  for (auto _ : state) {
+    if (sinceShot >= BUSY_FRAMES) {
+      if (!Fire(game)) {
+        StartLevel(game);
+        if (!Fire(game)) {
+          state.SkipWithError("no cross fire could be fired");
+          return;
+        }
+      }
+      sinceShot = 0;
+    }
+    ++sinceShot;
+    SdlRecorder::start();
+    const auto t0 = std::chrono::steady_clock::now();
+    Frame(game);
+    const auto t1 = std::chrono::steady_clock::now();
+    SdlRecorder::stop();
+    SdlRecorder::replay();
+    const auto t2 = std::chrono::steady_clock::now();
+    calls = std::max(calls, SdlRecorder::calls());
+    SdlRecorder::clear();
+    const double frame = std::chrono::duration<double>(t1 - t0).count();
+    state.SetIterationTime(frame);
+    frames.push_back(frame);
+    floors.push_back(std::chrono::duration<double>(t2 - t1).count());
+  }
+  double sumFrames = 0, sumFloors = 0;
+  for (double f : frames) sumFrames += f;
+  for (double f : floors) sumFloors += f;
+  state.counters["median_ms"] = Percentile(frames, 0.5) * 1e3;
+  state.counters["floor_median_ms"] = Percentile(floors, 0.5) * 1e3;
+  state.counters["ratio"] = sumFloors > 0 ? sumFrames / sumFloors : 0;
+  state.counters["sdl_calls"] = calls;
+}
+}  // namespace
+
+BENCHMARK(InGameFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BUSY_FRAMES * 8);
