@@ -326,21 +326,23 @@ std::string TMainGame::mainLoop() {
     return "MAIN-MENU";
   }
   prepare();
-  while (!toExit) {
-    Cls();
-    update();
-    draw();
-    if (lcCaption) lcCaption->draw();
-    _drawFade();
-    EndFrame(false, true);
-    _controlGUI();
-    if (state == "NORMAL") _controlGame();
-    _controlKEYBOARD();
-    if (fade == 1 && dFade == 1) toExit = 1;
-  }
+  while (!toExit) frame();
   finish();
   ClearParticles();
   return wynik;
+}
+
+void TMainGame::frame() {
+  Cls();
+  update();
+  draw();
+  if (lcCaption) lcCaption->draw();
+  _drawFade();
+  EndFrame(false, true);
+  _controlGUI();
+  if (state == "NORMAL") _controlGame();
+  _controlKEYBOARD();
+  if (fade == 1 && dFade == 1) toExit = 1;
 }
 
 void TMainGame::finish() {

@@ -123,6 +123,8 @@ class TMainGame : public TEkran {
   void setStartData();
   std::string mainLoop();
   void prepare();
+  // One frame of the main loop, in its fixed order.
+  void frame();
   void finish();
   void setState(const std::string& s);
 

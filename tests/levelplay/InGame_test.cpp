@@ -1,0 +1,199 @@
+// The in-game screen played headless through the real input layer: levels won in each
+// match mode, a timed level lost, the in-game menu, the score rule and the hints.
+#include <algorithm>
+
+#include "InGameFixture.h"
+#include "framework/TGui.h"
+#include "framework/TGuiObject.h"
+
+namespace {
+
+using Trail = std::vector<std::string>;
+
+const std::vector<std::string> THREE_LAYERS = {
+    "1 1 1 1 1 1", "1 1 1 1 1 1", "1 1 2 2 1 1", "1 1 2 2 1 1", "1 1 1 1 1 1", "1 1 1 1 1 1"};
+
+}  // namespace
+
+TEST_F(InGameTest, aLevelIsWonInEachMatchMode) {
+  for (const char* mode : {"SWAP", "CHAIN", "GROUP"}) {
+    SCOPED_TRACE(mode);
+    load(THREE_LAYERS, mode);
+    autoPlay = true;
+    moves = 0;
+    int winScreens = 0;
+    runWinScreen = [&] {
+      ++winScreens;
+      game->fade = game->dFade = 1;
+    };
+    int64_t playStart = 0;
+    TestHost::setFrameHook([&](long) {
+      if (game->state == "NORMAL" && !playStart) playStart = MilliSecs();
+      // Long enough to lose: the test would catch a game that never ends.
+      if (MilliSecs() - playStart > 600000 && playStart) game->setState("MAIN-MENU");
+      onFlip();
+    });
+    EXPECT_EQ(game->mainLoop(), "PARK");
+    EXPECT_EQ(game->stateTrail, (Trail{"BEGIN", "BEGIN1", "NORMAL", "WIN", "WIN-END", "NEXT-LEVEL"}));
+    EXPECT_EQ(winScreens, 1);
+    EXPECT_TRUE(level().allTilesAre(1));
+    EXPECT_GT(moves, 0);
+    EXPECT_GE(level().log_iloscMatchy, moves);
+    // The stars are the thresholds the score passed; the bar agrees with them.
+    const int s = level().score;
+    EXPECT_GE(s, 100 * moves);
+    EXPECT_EQ(level().stars, (s > 200) + (s > 600) + (s > 1200));
+    EXPECT_EQ(game->resultRecorded, 1);
+    EXPECT_EQ(game->m3Game->matchType, std::string(mode) == "SWAP" ? 0 : std::string(mode) == "CHAIN" ? 1 : 2);
+  }
+}
+
+TEST_F(InGameTest, aTimedLevelRunsOutToALoss) {
+  player().gameMode = "TIMED";
+  load(THREE_LAYERS, "SWAP", 3);
+  int loseScreens = 0;
+  runLoseScreen = [&] {
+    ++loseScreens;
+    return std::string("MAIN-MENU");
+  };
+  EXPECT_EQ(game->mainLoop(), "MAIN-MENU");
+  EXPECT_EQ(game->stateTrail, (Trail{"BEGIN", "BEGIN1", "NORMAL", "MAIN-MENU"}));
+  EXPECT_EQ(loseScreens, 1);
+  EXPECT_EQ(level().czas, 0);
+  EXPECT_EQ(game->levelTime, 3);
+  EXPECT_EQ(game->resultRecorded, 0);
+}
+
+TEST_F(InGameTest, aRelaxedGameNeverLosesByTime) {
+  load(THREE_LAYERS, "SWAP", 2);
+  game->prepare();
+  ASSERT_TRUE(untilNormal());
+  level().nextChangeTime = 3;
+  frames(60 * 4);
+  EXPECT_EQ(game->state, "NORMAL");
+  EXPECT_EQ(level().czas, 2);
+  EXPECT_GE(game->levelTime, 3);
+  EXPECT_EQ(level().nextChangeTime, 0);
+}
+
+// Stars: strictly above a threshold, one per call, three at most; the bar and the
+// clock keep within their pictures whatever the thresholds and times.
+TEST_F(InGameTest, starsAndBarsFollowTheScore) {
+  load(THREE_LAYERS, "SWAP");
+  struct Row {
+    int add;
+    int stars;
+  };
+  const Row rows[] = {{200, 0}, {1, 1}, {5000, 2}, {1, 3}, {1, 3}};
+  for (const Row& r : rows) {
+    game->addScore(0, 0, r.add);
+    EXPECT_EQ(level().stars, r.stars) << level().score;
+  }
+  EXPECT_EQ(level().score, 5203);
+  EXPECT_EQ(game->scoreBarFraction(), 1.0f);
+
+  const struct {
+    TLevelData ld;
+    int score, stars, czas, maxCzas;
+  } edges[] = {{{0, 0, 0}, 0, 0, 0, 0}, {{100, 100, 100}, 150, 1, 5, 0}, {{100, 100, 100}, 150, 2, -3, 10}};
+  for (const auto& e : edges) {
+    game->actLd = e.ld;
+    level().score = e.score;
+    level().stars = e.stars;
+    level().czas = e.czas;
+    level().maxCzas = e.maxCzas;
+    const float f = game->scoreBarFraction(), t = game->timeFraction();
+    EXPECT_TRUE(f >= 0 && f <= 1) << f;
+    EXPECT_TRUE(t >= 0 && t <= 1) << t;
+  }
+}
+
+TEST_F(InGameTest, textFormats) {
+  EXPECT_EQ(TMainGame::getCutString(12345, 6), "12345");
+  EXPECT_EQ(TMainGame::getCutString(1234, 6), "001234");
+  EXPECT_EQ(TMainGame::getTimeString(65), "01:05");
+  EXPECT_EQ(TMainGame::getTimeString(600), "10:00");
+}
+
+// The in-game menu over the level: Escape resumes, "restart" and "main menu" end it.
+TEST_F(InGameTest, theInGameMenuResumesRestartsAndLeaves) {
+  auto clickWidget = [&](const char* id) {
+    const GuiObjectPtr w = options->Gui->getItem(id);
+    const float x = w->dim->x + w->dim->w / 2, y = w->dim->y + w->dim->h / 2;
+    steps.push_back([=] { pointAt(x, y); });
+    steps.push_back([] {});
+    steps.push_back([] { press(); });
+    steps.push_back([] { release(); });
+  };
+  auto openMenu = [&] {
+    for (int i = 0; i < 40; ++i) steps.push_back([] {});
+    steps.push_back([] { pointAt(958, 724); });
+    steps.push_back([] { press(); });
+    steps.push_back([] { release(); });
+    for (int i = 0; i < 60; ++i) steps.push_back([] {});
+  };
+  const struct {
+    const char* click;
+    const char* result;
+  } rows[] = {{"restart", "RESTART-LEVEL"}, {"mainMenu", "MAIN-MENU"}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.click);
+    load(THREE_LAYERS, "SWAP");
+    game->prepare();
+    ASSERT_TRUE(untilNormal());
+    frames(60);  // the menu button fades in once the level is under way
+    int menus = 0;
+    std::vector<std::string> underneath;
+    runInGameMenu = [&] {
+      ++menus;
+      underneath.push_back(game->state);
+      if (menus == 1) shot(std::string("menu-") + r.click);
+      return savedMenu();
+    };
+    openMenu();
+    steps.push_back([] { InputKeyEvent(27, true); });
+    steps.push_back([] { InputKeyEvent(27, false); });
+    openMenu();
+    clickWidget(r.click);
+    for (int i = 0; i < 600 && !game->toExit; ++i) game->frame();
+    EXPECT_EQ(menus, 2);
+    EXPECT_EQ(underneath, (Trail{"NORMAL", "NORMAL"}));
+    EXPECT_EQ(game->wynik, r.result);
+    game->finish();
+  }
+}
+
+// A quiet board without a move is flushed and refilled, and the hint never points at
+// nothing; a hint shows only a move the board has.
+TEST_F(InGameTest, noMoveFlushesTheBoardAndHintsNeedAMove) {
+  load({"1 1 1", "1 1 1"}, "SWAP");
+  // Two rows of alternating chips: no swap makes a line of three.
+  for (int c = 0; c < 3; ++c) {
+    level().getTile(0, c)->chip->replaceChipData(board().getChipData(c % 2 ? 1 : 2));
+    level().getTile(1, c)->chip->replaceChipData(board().getChipData(c % 2 ? 3 : 4));
+  }
+  game->prepare();
+  ASSERT_TRUE(untilNormal());
+  frames(1);
+  game->showHint();
+  EXPECT_EQ(game->hintInfo, nullptr);
+  EXPECT_TRUE(game->arrows.empty());
+  EXPECT_FALSE(odpadList.empty() && game->checked);
+  frames(300);
+  EXPECT_EQ(game->state, "NORMAL");
+}
+
+TEST_F(InGameTest, aSwapHintShowsArrowsThenFadesThem) {
+  load(THREE_LAYERS, "SWAP");
+  game->prepare();
+  ASSERT_TRUE(untilNormal());
+  frames(10);
+  game->showHint();
+  ASSERT_NE(game->hintInfo, nullptr);
+  EXPECT_EQ(game->arrows.size(), 2u);
+  game->showHint();  // arrows still shown: they fade instead of doubling
+  EXPECT_EQ(game->hintInfo, nullptr);
+  EXPECT_EQ(game->arrows.size(), 2u);
+  for (const TArrow& a : game->arrows) EXPECT_EQ(a.dA, 0);
+  game->finish();
+}
