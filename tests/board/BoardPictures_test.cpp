@@ -174,3 +174,28 @@ TEST(ChainLine, segmentAngleByDirection) {
                         {1, -1, -135}, {0, -1, -180}, {-1, -1, 135}, {0, 0, 0}};
   for (const Case& k : cases) EXPECT_EQ(TM3Game::lineAngle(0, 0, k.x2 * 60, k.y2 * 60), k.angle) << k.x2 << "," << k.y2;
 }
+
+TEST_F(BoardPictures, backgroundIsLoadedByTheFirstDrawAndAFailureReportedOnce) {
+  backgroundList.clear();
+  LoadBackgrounds(KvdFromText("backGrounds {\n\ti = 2\n\tback1 {\n\t\tid = 1\n\t\turl = \"gfx/backgrounds/bg01.jpg\"\n"
+                              "\t}\n\tback2 {\n\t\tid = 2\n\t\turl = \"gfx/none.jpg\"\n\t}\n}\n"));
+  load("SWAP");
+  level->backGround = GetBackground(1);
+  level->backImg = nullptr;
+  SetClsColor(20, 24, 48);
+  Cls();
+  board().drawBack();
+  EXPECT_TRUE(level->backImg);
+  auto shot = GrabBackBuffer();
+  EXPECT_NE(rgb(*shot, 5, 5), kClear);
+
+  level->backGround = GetBackground(2);
+  level->backImg = nullptr;
+  level->backgroundFailed = 0;
+  testing::internal::CaptureStderr();
+  for (int f = 0; f < 3; ++f) board().drawBack();
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_NE(err.find("no background image: "), std::string::npos);
+  EXPECT_EQ(err.find("no background image: "), err.rfind("no background image: "));
+  backgroundList.clear();
+}
