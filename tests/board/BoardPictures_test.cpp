@@ -12,7 +12,12 @@
 #include "BoardFixture.h"
 #include "board/TLevel.h"
 #include "board/TM3Game.h"
+#include "levelplay/ParticleImages.h"
+#include "levelplay/TFlyingChip.h"
+#include "levelplay/TLevelEffects.h"
 #include "levelplay/TMainGame.h"
+#include "levelplay/TOdpad.h"
+#include "levelplay/TParticle.h"
 #include "platform/Display.h"
 #include "platform/Draw.h"
 #include "platform/Image.h"
@@ -198,4 +203,42 @@ TEST_F(BoardPictures, backgroundIsLoadedByTheFirstDrawAndAFailureReportedOnce) {
   EXPECT_NE(err.find("no background image: "), std::string::npos);
   EXPECT_EQ(err.find("no background image: "), err.rfind("no background image: "));
   backgroundList.clear();
+}
+
+TEST_F(BoardPictures, bigCrossFireAndBombFiring) {
+  load("SWAP");
+  InstallLevelEffects();
+  LoadParticleImages();
+  auto still = render();
+  cell(2, 3).chip->cd = board().getBonusChipData(109);
+  cell(5, 5).chip->cd = board().getBonusChipData(106);
+  cell(2, 3).chip->destroy(0);
+  cell(5, 5).chip->destroy(0);
+  for (int f = 0; f < 40; ++f) {
+    AdvanceVirtualClock(1000.0 / 60.0);
+    board().update();
+    UpdateOdpady();
+    if (f < 39) {
+      DrawParticles(&tileParticleList);
+      DrawParticles();
+    }
+  }
+  SetClsColor(20, 24, 48);
+  Cls();
+  board().drawBack();
+  board().draw();
+  DrawOdpady();
+  DrawParticles();
+  auto firing = GrabBackBuffer();
+  const std::string dir = std::string(LUMBRISE_GAME_DIR) + "/../test-output/board";
+  std::filesystem::create_directories(dir);
+  EXPECT_TRUE(SavePixmapPNG(*firing, dir + "/firing.png"));
+  // Two thirds of a second on, the rings are far beyond the board, above and below it.
+  EXPECT_GT(differing(*still, *firing, cx(2, 3), cy(2, 3) - 240, 40), 50);
+  EXPECT_GT(differing(*still, *firing, cx(2, 3), cy(2, 3) + 250, 40), 50);
+  SetBoardEffects(nullptr);
+  odpadList.clear();
+  ClearFlyingChips();
+  ClearParticles();
+  ClearParticles(&tileParticleList);
 }
