@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iostream>
+#include <sstream>
 #include <vector>
 
 #include "bench/BenchWorld.h"
@@ -48,6 +50,8 @@ TMainGame& Screen() {
     LoadFlyingNapisFonts();
     LoadFireworkImages();
     LoadBackgrounds();
+    // The set-up makes a new board engine: no level of the old one may stay bound.
+    w.game.setLevel(nullptr);
     w.game.setup();
     // A won or lost level would leave the board; the benchmark only plays.
     runWinScreen = [] {};
@@ -114,18 +118,24 @@ double Percentile(std::vector<double> v, double q) {
 void InGameFrame(benchmark::State& state) {
   TMainGame& game = Screen();
   std::vector<double> frames, floors;
+  StartLevel(game);
   int sinceShot = BUSY_FRAMES;
   int calls = 0;
+  // A fired power-up prints a line; it goes to a string, as in the board benchmark.
+  std::ostringstream printed;
+  std::streambuf* terminal = std::cout.rdbuf(printed.rdbuf());
   for (auto _ : state) {
     if (sinceShot >= BUSY_FRAMES) {
       if (!Fire(game)) {
         StartLevel(game);
         if (!Fire(game)) {
+          std::cout.rdbuf(terminal);
           state.SkipWithError("no cross fire could be fired");
           return;
         }
       }
       sinceShot = 0;
+      printed.str("");
     }
     ++sinceShot;
     SdlRecorder::start();
@@ -142,6 +152,7 @@ void InGameFrame(benchmark::State& state) {
     frames.push_back(frame);
     floors.push_back(std::chrono::duration<double>(t2 - t1).count());
   }
+  std::cout.rdbuf(terminal);
   double sumFrames = 0, sumFloors = 0;
   for (double f : frames) sumFrames += f;
   for (double f : floors) sumFloors += f;
