@@ -1,0 +1,54 @@
+#pragma once
+// A scripted player for whole-level tests. It reads the board the way the in-game hints
+// do, through the moves-left search and the best move it records, and plays with the
+// mouse through the input layer a person uses: one input step per page flip, in the
+// virtual-screen positions the board draws its cells at. In "SWAP" it drags a chip onto
+// its neighbour, in "CHAIN" it draws the chain cell by cell, in "GROUP" it clicks. A
+// charged power-up is fired first, by its button on the panel and, where the power-up
+// asks for one, a click on the cell it helps most.
+#include <deque>
+#include <functional>
+#include <string>
+
+class TMainGame;
+class TTile;
+class TMatchInfo;
+
+class ScriptedPlayer {
+ public:
+  explicit ScriptedPlayer(TMainGame& game);
+
+  // Called once per page flip, before the flip's input is read.
+  void onFlip();
+
+  int moves = 0;
+  int powerUpsFired = 0;
+  // Moves played on a quiet board that the board did not take (nothing moved after).
+  int ignoredMoves = 0;
+  int ignoredInARow = 0;
+  std::string lastMove;
+  // What went wrong with the screen's answers to the player's input, for reports.
+  std::string problem;
+
+  // The board and every effect that waits for it are at rest.
+  bool quiet() const;
+
+ private:
+  void _queueMove(const TMatchInfo& hint);
+  bool _queuePowerUp();
+  void _queueAimedClick(TTile* target);
+  TTile* _target(int slot) const;
+  void _pointAt(float x, float y);
+  void _pointAt(const TTile* cell);
+  void _press();
+  void _release();
+  void _wait(int frames);
+  std::string _describe(const TTile* cell) const;
+
+  TMainGame& game;
+  std::deque<std::function<void()>> steps;
+  int idle = 0;
+  // Frames since the last move's input ended, while the board has not stirred; -1 when
+  // no move is being watched.
+  int watching = -1;
+};
