@@ -407,3 +407,35 @@ TEST(ChipActions, waitingBonusChipsSparkleAtTheirPace) {
     EXPECT_EQ(particleList.size(), k.perBurst * k.bursts);
   }
 }
+
+TEST(ChipActions, typeChangeRunsToTheEndUntouched) {
+  EffectWorld w;
+  w.load(Checker(3, 3));
+  const ChipPtr chip = w.cell(1, 1)->chip;
+  const ChipDataPtr coin = w.board().getChipData(56), other = w.board().getChipData(3);
+  chip->changeTo(coin, true);
+  chip->changeTo(other, true);  // ignored while the first runs
+  int appear = 0;
+  for (const auto& s : BoardSound::played()) appear += s == "coinAppear";
+  EXPECT_EQ(appear, 1);
+  chip->destroy(0);  // ignored too
+  EXPECT_NE(chip->state, ChipState::DESTROY);
+  int frames = 0;
+  while (chip->docelowyChip && frames < 40) {
+    chip->update();
+    ++frames;
+  }
+  EXPECT_NEAR(frames, 21, 1);  // 0.05 a frame until past 1
+  EXPECT_EQ(chip->cd, coin);
+}
+
+TEST(ChipActions, effectsFinishAChangeIntoABonusAtOnce) {
+  EffectWorld w;
+  w.load(Checker(7, 7, {{{3, 3}, 107}}));
+  const ChipPtr changing = w.cell(3, 4)->chip;
+  changing->changeTo(w.board().getBonusChipData(104), false);
+  w.fire(3, 3);
+  EXPECT_EQ(changing->cd->id, 104);
+  EXPECT_EQ(changing->docelowyChip, nullptr);
+  EXPECT_EQ(changing->state, ChipState::DESTROY);  // a bonus chip now, fired at once
+}

@@ -136,6 +136,23 @@ TEST_F(BoardPictures, boardWithFrameLayersChestsChainsChipsAndACoin) {
   cell(2, 5).chip = coin;
 }
 
+TEST_F(BoardPictures, typeChangeCrossFadesTheTwoPictures) {
+  load("SWAP");
+  TChip& chip = *cell(1, 0).chip;
+  const ChipDataPtr from = chip.cd, to = board().getChipData(3);
+  auto before = render();
+  chip.cd = to;
+  auto after = render();
+  chip.cd = from;
+  chip.changeTo(to, false);
+  chip.changeP = 0.5f;
+  auto half = render("type-change.png");
+  const float x = cx(1, 0), y = cy(1, 0);
+  EXPECT_GT(differing(*before, *half, x, y, 20), 100);
+  EXPECT_GT(differing(*after, *half, x, y, 20), 100);
+  EXPECT_EQ(differing(*before, *half, cx(1, 3), cy(1, 3), 20), 0);
+}
+
 TEST_F(BoardPictures, hoveredGroupShakesInItsHighlight) {
   load("GROUP");
   board().matchType = TM3Game::GROUP;
