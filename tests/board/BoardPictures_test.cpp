@@ -235,7 +235,7 @@ TEST_F(BoardPictures, bigCrossFireAndBombFiring) {
     AdvanceVirtualClock(1000.0 / 60.0);
     board().update();
     UpdateOdpady();
-    if (f < 39) {
+    if (f % 6 == 0) {  // particles age as they are drawn; often enough to be born on time
       DrawParticles(&tileParticleList);
       DrawParticles();
     }
