@@ -27,6 +27,7 @@
 #include "levelplay/TFlyingCash.h"
 #include "levelplay/TFlyingNapis.h"
 #include "levelplay/TFlyingRes.h"
+#include "levelplay/TLCCaption.h"
 #include "levelplay/TMainGame.h"
 #include "levelplay/TOdpad.h"
 #include "levelplay/TParticle.h"
@@ -37,11 +38,14 @@
 #include "platform/Random.h"
 #include "platform/TestHost.h"
 #include "shell/Globals.h"
+#include "shell/Paths.h"
+#include "tests/platform/TempFolder.h"
 
 // A level of rows by cols cells: "2" cells carry one layer to break, the rest are bare;
 // every column has a creator on top. The chips are laid so that no line stands at the
 // start.
-inline std::string FixtureLevel(const std::vector<std::string>& tiles, const std::string& matchType, int time) {
+inline std::string FixtureLevel(const std::vector<std::string>& tiles, const std::string& matchType, int time,
+                                const std::vector<std::string>& chips = {}) {
   const int rows = static_cast<int>(tiles.size());
   const int cols = rows ? static_cast<int>((tiles[0].size() + 1) / 2) : 0;
   std::string t = "level {\n\tdata {\n";
@@ -54,8 +58,8 @@ inline std::string FixtureLevel(const std::vector<std::string>& tiles, const std
   for (int r = 0; r < rows; ++r) t += "\t\trow" + std::to_string(r) + " = \"" + tiles[r] + "\"\n";
   t += "\t}\n\tchips {\n";
   for (int r = 0; r < rows; ++r) {
-    std::string row;
-    for (int c = 0; c < cols; ++c) row += (c ? " " : "") + std::to_string(1 + (r * 3 + c * 2 + (r * c) % 3) % 6);
+    std::string row = r < static_cast<int>(chips.size()) ? chips[r] : "";
+    for (int c = 0; row.empty() && c < cols; ++c) row += (c ? " " : "") + std::to_string(1 + (r * 3 + c * 2 + (r * c) % 3) % 6);
     t += "\t\trow" + std::to_string(r) + " = \"" + row + "\"\n";
   }
   t += "\t}\n\tchipCreators {\n\t\ti = " + std::to_string(cols) + "\n";
@@ -103,6 +107,9 @@ class InGameTest : public testing::Test {
     savedLose = runLoseScreen;
     savedMenu = runInGameMenu;
     player().gameMode = "RELAXED";
+    savedRoot = saveRoot;
+    saveRoot = saves.path();
+    std::filesystem::create_directories(saveRoot + "/Data");
     player().nrLevelu = 1;
     for (int b = 1; b <= 3; ++b) InputMouseButton(b, false);
     FlushMouse();
@@ -111,6 +118,7 @@ class InGameTest : public testing::Test {
   void TearDown() override {
     TestHost::setFrameHook(nullptr);
     TestHost::loadScriptText("");
+    saveRoot = savedRoot;
     runWinScreen = savedWin;
     runLoseScreen = savedLose;
     runInGameMenu = savedMenu;
@@ -123,9 +131,10 @@ class InGameTest : public testing::Test {
   TM3Game& board() { return *game->m3Game; }
   TLevel& level() { return *game->level; }
 
-  LevelPtr load(const std::vector<std::string>& tiles, const std::string& mode, int time = 300) {
+  LevelPtr load(const std::vector<std::string>& tiles, const std::string& mode, int time = 300,
+                const std::vector<std::string>& chips = {}) {
     TKvdFile file;
-    file.loadFromText(FixtureLevel(tiles, mode, time), "fixture");
+    file.loadFromText(FixtureLevel(tiles, mode, time, chips), "fixture");
     LevelPtr lv = LoadLevel(file, &board(), mode);
     game->setLevel(lv);
     game->setStartData();
@@ -151,6 +160,17 @@ class InGameTest : public testing::Test {
       game->frame();
     }
     return game->state == "NORMAL";
+  }
+  bool full() {
+    for (const TilePtr& t : level().tile)
+      if (t && !t->chip) return false;
+    return true;
+  }
+  // Frames until the board is quiet and full again (a board without a move is flushed
+  // at its first quiet frame, so a few frames run first).
+  void settle() {
+    frames(3);
+    for (int i = 0; i < 900 && !(quiet() && flyingResList.empty() && full()); ++i) game->frame();
   }
   bool quiet() { return board()._nothingIsHappening() && odpadList.empty() && emitterList.empty(); }
 
@@ -203,6 +223,7 @@ class InGameTest : public testing::Test {
   static void shot(const std::string& name) {
     Cls();
     game->draw();
+    if (game->lcCaption) game->lcCaption->draw();
     game->_drawFade();
     std::shared_ptr<TPixmap> px = GrabBackBuffer();
     ASSERT_TRUE(px);
@@ -210,6 +231,8 @@ class InGameTest : public testing::Test {
   }
 
   static inline std::unique_ptr<TMainGame> game;
+  TempFolder saves;
+  std::string savedRoot;
   std::deque<std::function<void()>> steps;
   bool autoPlay = false;
   int idle = 0;

@@ -1,6 +1,8 @@
 // The in-game screen played headless through the real input layer: levels won in each
 // match mode, a timed level lost, the in-game menu, the score rule and the hints.
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "InGameFixture.h"
 #include "framework/TGui.h"
@@ -10,8 +12,8 @@ namespace {
 
 using Trail = std::vector<std::string>;
 
-const std::vector<std::string> THREE_LAYERS = {
-    "1 1 1 1 1 1", "1 1 1 1 1 1", "1 1 2 2 1 1", "1 1 2 2 1 1", "1 1 1 1 1 1", "1 1 1 1 1 1"};
+// Two cells with a layer to break in the middle of the board.
+const std::vector<std::string> THREE_LAYERS = {"1 1 1 1 1", "1 1 1 1 1", "1 2 2 1 1", "1 1 1 1 1", "1 1 1 1 1"};
 
 }  // namespace
 
@@ -27,7 +29,18 @@ TEST_F(InGameTest, aLevelIsWonInEachMatchMode) {
       game->fade = game->dFade = 1;
     };
     int64_t playStart = 0;
+    std::map<std::string, int> shotWait;
+    std::set<std::string> shown;
     TestHost::setFrameHook([&](long) {
+      // One picture of each moment of the first level, a little after it begins.
+      const std::string moment = game->state;
+      const bool wanted = moment == "BEGIN1" || moment == "NORMAL" || moment == "WIN-END";
+      if (std::string(mode) == "SWAP" && wanted && !shown.count(moment)) {
+        if (++shotWait[moment] == (moment == "BEGIN1" ? 20 : 40)) {
+          shown.insert(moment);
+          shot("swap-" + moment);
+        }
+      }
       if (game->state == "NORMAL" && !playStart) playStart = MilliSecs();
       // Long enough to lose: the test would catch a game that never ends.
       if (MilliSecs() - playStart > 600000 && playStart) game->setState("MAIN-MENU");
@@ -142,12 +155,17 @@ TEST_F(InGameTest, theInGameMenuResumesRestartsAndLeaves) {
     game->prepare();
     ASSERT_TRUE(untilNormal());
     frames(60);  // the menu button fades in once the level is under way
+    settle();
     int menus = 0;
     std::vector<std::string> underneath;
     runInGameMenu = [&] {
       ++menus;
       underneath.push_back(game->state);
-      if (menus == 1) shot(std::string("menu-") + r.click);
+      // A picture of the menu over the level, taken by the host as the frame is shown.
+      if (menus == 1) {
+        TestHost::setScreenshotDir(shotDir());
+        TestHost::loadScriptText("@" + std::to_string(TestHost::frameCount() + 40) + " shot menu-" + r.click + "\n");
+      }
       return savedMenu();
     };
     openMenu();
@@ -163,31 +181,70 @@ TEST_F(InGameTest, theInGameMenuResumesRestartsAndLeaves) {
   }
 }
 
-// A quiet board without a move is flushed and refilled, and the hint never points at
-// nothing; a hint shows only a move the board has.
+// A quiet board without a move: no hint points at nothing, the board is flushed with
+// the no-move caption, and every cell is filled again.
 TEST_F(InGameTest, noMoveFlushesTheBoardAndHintsNeedAMove) {
-  load({"1 1 1", "1 1 1"}, "SWAP");
-  // Two rows of alternating chips: no swap makes a line of three.
-  for (int c = 0; c < 3; ++c) {
-    level().getTile(0, c)->chip->replaceChipData(board().getChipData(c % 2 ? 1 : 2));
-    level().getTile(1, c)->chip->replaceChipData(board().getChipData(c % 2 ? 3 : 4));
-  }
+  load({"1 1 1", "1 1 1"}, "SWAP", 300, {"1 2 1", "3 4 3"});
   game->prepare();
   ASSERT_TRUE(untilNormal());
-  frames(1);
+  ASSERT_FALSE(board()._MatchLeft_short());
   game->showHint();
   EXPECT_EQ(game->hintInfo, nullptr);
   EXPECT_TRUE(game->arrows.empty());
-  EXPECT_FALSE(odpadList.empty() && game->checked);
-  frames(300);
-  EXPECT_EQ(game->state, "NORMAL");
+  frames(1);
+  EXPECT_FALSE(odpadList.empty()) << "the board is flushed";
+  EXPECT_EQ(game->checked, 0) << "and examined again once quiet";
+  frames(400);
+  int chips = 0;
+  for (const TilePtr& t : level().tile) chips += t->chip != nullptr;
+  EXPECT_EQ(chips, 6);
+  game->finish();
 }
 
-TEST_F(InGameTest, aSwapHintShowsArrowsThenFadesThem) {
+// A type button chosen with the pointer: the board is flushed, the new type is
+// announced, play waits 1.5 s and goes on in the new type with a full board.
+TEST_F(InGameTest, aTypeButtonChangesTheMatchTypeThroughTheFlush) {
   load(THREE_LAYERS, "SWAP");
   game->prepare();
   ASSERT_TRUE(untilNormal());
-  frames(10);
+  frames(5);
+  const TTypeButton& chain = game->typeButton[1];
+  ASSERT_EQ(chain.x, TYPE_BUTTON_PLACE[0].x);
+  pointAt(static_cast<float>(chain.x), static_cast<float>(chain.y));
+  frames(1);
+  press();
+  frames(1);
+  release();
+  EXPECT_EQ(game->changingMatchType, 2);
+  EXPECT_EQ(level().nextChangeTime, 60);
+  EXPECT_EQ(board().matchType, TM3Game::SWAP) << "not before the flush ends";
+  bool waited = false;
+  for (int i = 0; i < 600 && !(waited && game->state == "NORMAL"); ++i) {
+    game->frame();
+    if (game->state == "WAIT-TRYB" && !waited) {
+      waited = true;
+      frames(30);
+      shot("type-change");
+    }
+  }
+  EXPECT_TRUE(waited);
+  EXPECT_EQ(board().matchType, TM3Game::CHAIN);
+  EXPECT_EQ(game->changingMatchType, 0);
+  frames(120);
+  EXPECT_EQ(game->typeButton[1].x, TYPE_BUTTON_PLACE[1].x);
+  EXPECT_EQ(game->typeButton[1].y, TYPE_BUTTON_PLACE[1].y);
+  int chips = 0;
+  for (const TilePtr& t : level().tile) chips += t->chip != nullptr;
+  EXPECT_EQ(chips, 25) << "no chip is lost in the flush";
+  shot("chain-mode");
+  game->finish();
+}
+
+TEST_F(InGameTest, aSwapHintShowsArrowsThenFadesThem) {
+  load({"3 1 1 1 1 1", "1 1 1 1 1 1", "1 1 1 1 1 1", "1 1 1 1 1 1", "1 1 1 1 1 1", "1 1 1 1 1 3"}, "SWAP");
+  game->prepare();
+  ASSERT_TRUE(untilNormal());
+  settle();
   game->showHint();
   ASSERT_NE(game->hintInfo, nullptr);
   EXPECT_EQ(game->arrows.size(), 2u);

@@ -27,9 +27,7 @@ class PowerUpTest : public InGameTest {
     game->finish();
     InGameTest::TearDown();
   }
-  void settle() {
-    for (int i = 0; i < 600 && !(quiet() && flyingResList.empty()); ++i) game->frame();
-  }
+
   // A click on the screen: the pointer moves there, then the button goes down and up.
   void click(float x, float y) {
     pointAt(x, y);
@@ -45,12 +43,16 @@ class PowerUpTest : public InGameTest {
   void charge(int k) {
     level().powerUp[k] = powerUpThresholds[k] - 1;
     const int id = level().powerUpId[k];
-    for (const ChipPtr& chip : board().getAllChips())
-      if (chip->cd && chip->cd->id == id) {
-        chip->destroy(0);
-        break;
-      }
-    for (int i = 0; i < 600 && level().powerUp[k] < powerUpThresholds[k]; ++i) game->frame();
+    // A resting chip of the slot's kind; a busy board is given the time to settle.
+    for (int attempt = 0; attempt < 3 && level().powerUp[k] < powerUpThresholds[k]; ++attempt) {
+      settle();
+      for (const ChipPtr& chip : board().getAllChips())
+        if (chip->cd && chip->cd->id == id && (chip->state.empty() || chip->state == ChipState::LIE)) {
+          chip->destroy(0);
+          break;
+        }
+      for (int i = 0; i < 300 && level().powerUp[k] < powerUpThresholds[k]; ++i) game->frame();
+    }
     ASSERT_EQ(level().powerUp[k], powerUpThresholds[k]) << "slot " << k;
     EXPECT_GT(game->powerUpShow[k][0], 0) << "the charged flash of slot " << k;
     settle();
