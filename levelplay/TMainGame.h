@@ -228,5 +228,8 @@ class TMainGame : public TEkran {
   void _spendPowerUp(int k, bool countInLevel);
 };
 
+// The display's plain drawing state: white, opaque, alpha blending, no turn or scale.
+void ResetHudDrawState(float alpha = 1);
+
 // The game's in-game screen; set by the constructor, cleared by the destructor.
 extern TMainGame* mainGame;

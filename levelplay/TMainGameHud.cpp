@@ -29,13 +29,7 @@ namespace {
 float SinDeg(float d) { return static_cast<float>(std::sin(d * M_PI / 180.0)); }
 float CosDeg(float d) { return static_cast<float>(std::cos(d * M_PI / 180.0)); }
 
-void Plain(float alpha = 1) {
-  SetColor(255, 255, 255);
-  SetAlpha(alpha);
-  SetBlend(Blend::ALPHA);
-  SetRotation(0);
-  SetScale(1, 1);
-}
+void Plain(float alpha = 1) { ResetHudDrawState(alpha); }
 
 void At(const ImagePtr& img, float x, float y) {
   if (img) DrawImage(*img, x, y);
@@ -53,6 +47,14 @@ float Share(float s, float from, float to) {
 }
 
 }  // namespace
+
+void ResetHudDrawState(float alpha) {
+  SetColor(255, 255, 255);
+  SetAlpha(alpha);
+  SetBlend(Blend::ALPHA);
+  SetRotation(0);
+  SetScale(1, 1);
+}
 
 void TMainGame::addScore(int /*x*/, int /*y*/, int points) {
   if (!level) return;

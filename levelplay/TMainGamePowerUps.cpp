@@ -21,13 +21,7 @@ namespace {
 
 constexpr int ICON_X = 180, ICON_Y = 670, SLOT_STEP = 118;
 
-void Plain(float alpha = 1) {
-  SetColor(255, 255, 255);
-  SetAlpha(alpha);
-  SetBlend(Blend::ALPHA);
-  SetRotation(0);
-  SetScale(1, 1);
-}
+void Plain(float alpha = 1) { ResetHudDrawState(alpha); }
 
 // Ends a use or a refusal: the click is spent here, not by the board.
 void SpendClick() {
