@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -56,11 +55,15 @@ std::string LevelPath(int n) { return "data/levels/level-" + std::to_string(n) +
 std::vector<int> ShippedLevels() {
   std::vector<int> out;
   std::error_code ec;
-  const std::regex name(R"(level-(\d+)\.lvl)");
+  const std::string prefix = "level-", suffix = ".lvl";
   for (const auto& e : std::filesystem::directory_iterator(std::string(LUMBRISE_GAME_DIR) + "/data/levels", ec)) {
-    std::smatch m;
     const std::string file = e.path().filename().string();
-    if (std::regex_match(file, m, name)) out.push_back(std::stoi(m[1]));
+    if (file.size() <= prefix.size() + suffix.size() || file.compare(0, prefix.size(), prefix) != 0 ||
+        file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
+      continue;
+    const std::string number = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
+    if (number.find_first_not_of("0123456789") == std::string::npos && number.size() < 6)
+      out.push_back(std::stoi(number));
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -78,7 +81,7 @@ bool Selected(int n) {
 }
 
 // The lines of the output that report a fault: a data-file problem, a layout error, a
-// missing file or picture.
+// missing file or picture, or a sanitizer's finding in a sanitizer build.
 std::string ReportLines(const std::string& out) {
   std::string found;
   std::stringstream in(out);
@@ -87,7 +90,8 @@ std::string ReportLines(const std::string& out) {
     const size_t start = line.find_first_not_of(" \t");
     const bool missing = start != std::string::npos && line.compare(start, 3, "NO ") == 0;
     if (missing || line.find("Napotkano problem : ") != std::string::npos ||
-        line.find(" >> BLAD! << : ") != std::string::npos || line.find("Nie znaleziono") != std::string::npos)
+        line.find(" >> BLAD! << : ") != std::string::npos || line.find("Nie znaleziono") != std::string::npos ||
+        line.find("runtime error: ") != std::string::npos || line.find("Sanitizer") != std::string::npos)
       found += line + "\n";
   }
   return found;
@@ -114,7 +118,10 @@ class Playthrough : public testing::TestWithParam<int> {
     TestHost::enable(true, true);
     SetVirtualClock(true);
     if (!deltaTime) deltaTime = TDeltaTime::Create(FPS);
-    if (!GraphicsOpen()) OpenGraphics(1024, 768, false);
+    // A quarter-size window: every draw call of the frame still runs, but the software
+    // renderer fills a sixteenth of the pixels, and the pointer goes through a real
+    // scaling from the virtual screen to the window.
+    if (!GraphicsOpen()) OpenGraphics(256, 192, false);
     SetVirtualGraphics(1024, 768, 3);
     mouse = std::make_unique<TMouse>();
     mouse->_v = 0;

@@ -133,6 +133,11 @@ bool ScriptedPlayer::_queuePowerUp() {
     });
     steps.push_back([this] { _release(); });
     if (aimed) _queueAimedClick(target);
+    _wait(1);
+    steps.push_back([this, k] {
+      if (game.isCharged(k) && problem.empty())
+        problem = "power-up " + std::to_string(k) + " was fired but its charge was not spent";
+    });
     return true;
   }
   return false;
