@@ -390,6 +390,10 @@ std::string TMainGame::getCutString(int n, int w) {
 }
 
 std::string TMainGame::getTimeString(int seconds) {
-  auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+  auto two = [](int v) {
+    std::string out(v < 10 ? "0" : "");
+    out += std::to_string(v);
+    return out;
+  };
   return two(seconds / 60) + ":" + two(seconds % 60);
 }
