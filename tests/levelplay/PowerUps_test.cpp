@@ -74,6 +74,7 @@ class PowerUpTest : public InGameTest {
     return out;
   }
   TTile* cell(int r, int c) { return level().getTile(r, c); }
+  bool isCharged(int k) { return game->isCharged(k) != 0; }
 };
 
 }  // namespace
@@ -159,7 +160,7 @@ TEST_F(PowerUpTest, lightningAndShuffleActAtOnce) {
   EXPECT_EQ(cellsWhere([](const TChip&) { return true; }).size(), 36u) << "and the board refills";
 }
 
-TEST_F(PowerUpTest, anUnchargedOrBusySlotIsNotChosenAndPuzzleChipsRefuseTheHammer) {
+TEST_F(PowerUpTest, anUnchargedOrBusySlotIsNotChosenAndPuzzleChipsRefuseEveryAim) {
   clickSlot(0);
   EXPECT_EQ(game->tryb, 0);
   charge(0);
@@ -167,13 +168,25 @@ TEST_F(PowerUpTest, anUnchargedOrBusySlotIsNotChosenAndPuzzleChipsRefuseTheHamme
   clickSlot(0);
   EXPECT_EQ(game->tryb, 0) << "a bonus emitter is still running";
   emitterList.clear();
-  clickSlot(0);
-  ASSERT_EQ(game->tryb, 1);
-  shot("hammer-aimed");
-  cell(2, 2)->chip->cd = std::make_shared<TChipData>(*cell(2, 2)->chip->cd);
-  cell(2, 2)->chip->cd->puzzleChip = 1;
-  click(cell(2, 2));
-  EXPECT_TRUE(cellsWhere(destroyed).empty());
-  EXPECT_EQ(game->tryb, 1) << "the mode stays";
-  EXPECT_EQ(level().powerUp[0], powerUpThresholds[0]) << "and the charge";
+  TChip& target = *cell(2, 2)->chip;
+  target.cd = std::make_shared<TChipData>(*target.cd);
+  target.cd->puzzleChip = 1;
+  // Hammer, cross fire, change some and vanish: the mode and the charge stay.
+  const struct {
+    int slot, tryb;
+  } aims[] = {{0, 1}, {1, 3}, {4, 4}, {5, 2}};
+  for (const auto& a : aims) {
+    SCOPED_TRACE(a.slot);
+    if (!isCharged(a.slot)) charge(a.slot);
+    clickSlot(a.slot);
+    ASSERT_EQ(game->tryb, a.tryb);
+    if (a.slot == 0) shot("hammer-aimed");
+    click(cell(2, 2));
+    EXPECT_TRUE(cellsWhere(destroyed).empty());
+    EXPECT_TRUE(leaving().empty());
+    EXPECT_EQ(game->tryb, a.tryb);
+    EXPECT_EQ(level().powerUp[a.slot], powerUpThresholds[a.slot]);
+    clickSlot(a.slot);  // chosen again: the mode is left
+    EXPECT_EQ(game->tryb, 0);
+  }
 }
