@@ -163,6 +163,32 @@ struct LevelRun {
 
 TEST(PlaythroughLevels, theGameFolderShipsLevels) { EXPECT_FALSE(ShippedLevels().empty()); }
 
+// The output check must see every kind of report and nothing else: a level that wins
+// while its pictures are missing is not a pass.
+TEST(PlaythroughLevels, reportLinesAreFoundAmongOrdinaryOutput) {
+  const struct {
+    const char* line;
+    bool report;
+  } rows[] = {
+      {"Napotkano problem : Nie znaleziono pliku : data/levels/level-99.lvl", true},
+      {" >> BLAD! << : Nie znaleziono czcionki : big", true},
+      {"NO CHIP FILE : gfx/chips/7.png", true},
+      {"  NO SOUND FILE : sfx/win.ogg", true},
+      {"board.cpp:12:3: runtime error: signed integer overflow", true},
+      {"==1==ERROR: AddressSanitizer: heap-use-after-free", true},
+      {" >> PROFILE LOADING <<", false},
+      {"NORMAL", false},
+      {"level  1  SWAP   moves   26  WON", false},
+  };
+  std::string all, expected;
+  for (const auto& r : rows) {
+    all += std::string(r.line) + "\n";
+    if (r.report) expected += std::string(r.line) + "\n";
+    EXPECT_EQ(ReportLines(r.line) != "", r.report) << r.line;
+  }
+  EXPECT_EQ(ReportLines(all), expected);
+}
+
 TEST_P(Playthrough, theScriptedPlayerWinsTheLevelInTime) {
   const int n = GetParam();
   if (!Selected(n)) GTEST_SKIP() << "level " << n << " is not in LUMBRISE_PLAYTHROUGH_LEVELS";
