@@ -17,18 +17,28 @@ bool TM3FinderBase::noTile(TTile* cell) {
 }
 
 void TM3FinderBase::copyTilesArray() {
-  nodes.clear();
-  if (!level) return;
-  nodes.reserve(static_cast<size_t>(level->rows) * level->cols);
+  if (!level) {
+    nodes.clear();
+    return;
+  }
+  // Every check of every cell copies the grid: the nodes of the last copy are reused,
+  // and made afresh only when the board's size changes.
+  const size_t count = static_cast<size_t>(level->rows) * level->cols;
+  if (nodes.size() != count) {
+    nodes.clear();
+    nodes.reserve(count);
+    for (size_t k = 0; k < count; ++k) nodes.push_back(std::make_shared<TM3Node>());
+  }
+  size_t k = 0;
   for (int i = 0; i < level->rows; ++i)
     for (int j = 0; j < level->cols; ++j) {
-      auto node = std::make_shared<TM3Node>();
-      node->r = i;
-      node->c = j;
-      node->tile = level->getTile(i, j);
-      node->chip = node->tile && node->tile->chip && node->tile->chip->cd ? node->tile->chip->cd->id : 0;
-      node->a = noTile(node->tile) ? 0 : 1;
-      nodes.push_back(node);
+      TM3Node& node = *nodes[k++];
+      node = TM3Node{};
+      node.r = i;
+      node.c = j;
+      node.tile = level->getTile(i, j);
+      node.chip = node.tile && node.tile->chip && node.tile->chip->cd ? node.tile->chip->cd->id : 0;
+      node.a = noTile(node.tile) ? 0 : 1;
     }
 }
 

@@ -80,7 +80,7 @@ void TChip::POWERUP() {
   if (!cd) return;
   cd->ileRazy += 1;
   powerUpUsed = 1;
-  std::cout << "POWER UP USED" << std::endl;
+  std::cout << "POWER UP USED\n";
   const std::string& kind = cd->typ;
   if (kind == PowerUpKind::BOMB) BONUS_BOMB();
   if (kind == PowerUpKind::SHUFFLE) BONUS_SHUFFLE();

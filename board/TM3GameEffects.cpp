@@ -89,7 +89,7 @@ void TM3Game::CROSS_FAKE(TTile* cell) {
   cell->chip = nullptr;
   cell->_odpad = copy;
   cell->_flyingTile = nullptr;
-  std::cout << "FAKE - " << cell->r << ", " << cell->c << std::endl;
+  std::cout << "FAKE - " << cell->r << ", " << cell->c << '\n';
 }
 
 // The bomb: every cell of its square after 50 ms per cell of distance, with no score.

@@ -49,14 +49,42 @@ SDL_FPoint transformed(float lx, float ly) {
   return {x * c - y * s, x * s + y * c};
 }
 
+// The box, when the four corners (in order round it) make an upright rectangle whose
+// edges lie on whole pixels.
+bool wholePixelBox(const SDL_Vertex (&v)[4], SDL_Rect& box) {
+  auto whole = [](float f) { return std::fabs(f - std::round(f)) < 1e-3f; };
+  for (const SDL_Vertex& p : v)
+    if (!whole(p.position.x) || !whole(p.position.y)) return false;
+  auto px = [&](int i) { return static_cast<int>(std::lround(v[i].position.x)); };
+  auto py = [&](int i) { return static_cast<int>(std::lround(v[i].position.y)); };
+  bool across = py(0) == py(1) && px(1) == px(2) && py(2) == py(3) && px(3) == px(0);
+  bool down = px(0) == px(1) && py(1) == py(2) && px(2) == px(3) && py(3) == py(0);
+  if (!across && !down) return false;
+  int x0 = std::min(px(0), px(2)), x1 = std::max(px(0), px(2));
+  int y0 = std::min(py(0), py(2)), y1 = std::max(py(0), py(2));
+  if (x1 == x0 || y1 == y0) return false;
+  box = {x0, y0, x1 - x0, y1 - y0};
+  return true;
+}
+
 // Fills a polygon of four points given in the scaled space, in the global colour.
 void fillQuad(const SDL_FPoint (&corners)[4]) {
   float kx = gfx::PixelsPerUnitX(), ky = gfx::PixelsPerUnitY();
   SDL_Color color = gfx::DrawColor();
+  SDL_BlendMode blend = gfx::SdlBlend(state.blend);
+  if (color.a == 0 && blend != SDL_BLENDMODE_NONE) return;  // would change no pixel
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x * kx, corners[i].y * ky}, color, {0, 0}};
+  SDL_SetRenderDrawBlendMode(state.renderer, blend);
+  SDL_Rect box;
+  if (wholePixelBox(v, box)) {
+    // An upright box on whole pixels covers the same pixels as the two triangles, and a
+    // software renderer fills it far faster than it rasterises them.
+    SDL_SetRenderDrawColor(state.renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRect(state.renderer, &box);
+    return;
+  }
   static const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_SetRenderDrawBlendMode(state.renderer, gfx::SdlBlend(state.blend));
   SDL_RenderGeometry(state.renderer, nullptr, v, 4, indices, 6);
 }
 
@@ -65,7 +93,7 @@ void fillQuad(const SDL_FPoint (&corners)[4]) {
 namespace gfx {
 
 void DrawTexturedQuad(SDL_Texture* texture, const SDL_Rect& src, float ax, float ay, float lx,
-                      float ly, float lw, float lh, bool filtered) {
+                      float ly, float lw, float lh, bool filtered, bool opaque) {
   if (!texture || !state.renderer || src.w <= 0 || src.h <= 0) return;
   float x0 = lx * state.scaleX, x1 = (lx + lw) * state.scaleX;
   float y0 = ly * state.scaleY, y1 = (ly + lh) * state.scaleY;
@@ -80,9 +108,16 @@ void DrawTexturedQuad(SDL_Texture* texture, const SDL_Rect& src, float ax, float
   float kx = PixelsPerUnitX(), ky = PixelsPerUnitY();
   SDL_FRect dst{(ax + left) * kx, (ay + top) * ky, w * kx, h * ky};
   SDL_Color color = DrawColor();
+  SDL_BlendMode blend = SdlBlend(state.blend);
+  // Blended or added at alpha 0 leaves every pixel as it was: many fading pictures sit
+  // there, and a software renderer would still walk each of their pixels.
+  if (color.a == 0 && blend != SDL_BLENDMODE_NONE) return;
   SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
   SDL_SetTextureAlphaMod(texture, color.a);
-  SDL_SetTextureBlendMode(texture, SdlBlend(state.blend));
+  if (opaque && blend == SDL_BLENDMODE_BLEND && color.r == 255 && color.g == 255 && color.b == 255 &&
+      color.a == 255)
+    blend = SDL_BLENDMODE_NONE;
+  SDL_SetTextureBlendMode(texture, blend);
   SDL_SetTextureScaleMode(texture, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   if (state.rotation == 0 && flip == SDL_FLIP_NONE) {
     SDL_RenderCopyF(state.renderer, texture, &src, &dst);
@@ -104,7 +139,7 @@ void DrawImage(const TImage& image, float x, float y, int frame) {
   gfx::DrawTexturedQuad(texture, cell, x + state.originX, y + state.originY, -image.handleX,
                         -image.handleY, static_cast<float>(image.width()),
                         static_cast<float>(image.height()),
-                        (img->flags() & ImageFlags::FILTERED) != 0);
+                        (img->flags() & ImageFlags::FILTERED) != 0, img->opaque());
 }
 
 void DrawSubImageRect(const TImage& image, float x, float y, float width, float height, float sx,
@@ -122,7 +157,7 @@ void DrawSubImageRect(const TImage& image, float x, float y, float width, float 
   int bottom = std::clamp(static_cast<int>(std::ceil(sy + sh)), top, cell.h);
   SDL_Rect src{cell.x + left, cell.y + top, right - left, bottom - top};
   gfx::DrawTexturedQuad(texture, src, x + state.originX, y + state.originY, 0, 0, width, height,
-                        (img->flags() & ImageFlags::FILTERED) != 0);
+                        (img->flags() & ImageFlags::FILTERED) != 0, img->opaque());
 }
 
 void DrawLine(float x1, float y1, float x2, float y2) {

@@ -197,6 +197,7 @@ namespace gfx {
 TTextureImage::TTextureImage(std::shared_ptr<TPixmap> source, std::vector<SDL_Rect> cellRects,
                              int flags)
     : picture(std::move(source)), cells(std::move(cellRects)), imageFlags(flags) {
+  opaquePicture = picture && ::opaque(*picture);
   if (!cells.empty()) {
     cellW = cells[0].w;
     cellH = cells[0].h;
@@ -216,11 +217,16 @@ void TTextureImage::_release() const {
 namespace {
 
 SDL_Texture* makeTexture(const TPixmap& picture, const SDL_Rect& area, bool filtered) {
-  SDL_Texture* t = SDL_CreateTexture(state.renderer, SDL_PIXELFORMAT_RGBA32,
+  // Textures share the frame's pixel order: a software renderer then blends them on its
+  // fast path instead of its generic per-channel one.
+  SDL_Texture* t = SDL_CreateTexture(state.renderer, SDL_PIXELFORMAT_ARGB8888,
                                      SDL_TEXTUREACCESS_STATIC, area.w, area.h);
   if (!t) return nullptr;
   const uint8_t* start = picture.data() + (static_cast<size_t>(area.y) * picture.width() + area.x) * 4;
-  SDL_UpdateTexture(t, nullptr, start, picture.width() * 4);
+  std::vector<uint8_t> pixels(static_cast<size_t>(area.w) * area.h * 4);
+  SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_RGBA32, start, picture.width() * 4,
+                    SDL_PIXELFORMAT_ARGB8888, pixels.data(), area.w * 4);
+  SDL_UpdateTexture(t, nullptr, pixels.data(), area.w * 4);
   SDL_SetTextureScaleMode(t, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return t;
 }

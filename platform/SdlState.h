@@ -70,6 +70,9 @@ class TTextureImage : public TImage {
   int height() const override { return cellH; }
   int frames() const override { return static_cast<int>(cells.size()); }
   int flags() const { return imageFlags; }
+  // No pixel of the picture lets anything show through: drawn plainly, it may be copied
+  // without blending.
+  bool opaque() const { return opaquePicture; }
   // The texture holding a cell and the cell's rectangle within it; null without a renderer.
   SDL_Texture* texture(int frame, SDL_Rect& cell) const;
 
@@ -80,6 +83,7 @@ class TTextureImage : public TImage {
   std::vector<SDL_Rect> cells;
   int cellW = 0, cellH = 0;
   int imageFlags = 0;
+  bool opaquePicture = false;
   // One texture of the whole picture, or one a cell when the picture is too big.
   mutable std::vector<SDL_Texture*> textures;
   mutable int textureGeneration = 0;
@@ -88,8 +92,9 @@ class TTextureImage : public TImage {
 
 // Draws `src` of a texture as a quad: its top-left lies at (lx, ly) and its size is
 // (lw, lh), both relative to the anchor (ax, ay) in the scaled space (origin already
-// added); global scale and rotation turn the quad about the anchor.
+// added); global scale and rotation turn the quad about the anchor. An opaque source
+// drawn with no tint and full alpha is copied without blending, which looks the same.
 void DrawTexturedQuad(SDL_Texture* texture, const SDL_Rect& src, float ax, float ay, float lx,
-                      float ly, float lw, float lh, bool filtered);
+                      float ly, float lw, float lh, bool filtered, bool opaque = false);
 
 }  // namespace gfx
