@@ -1,7 +1,6 @@
 #include "shell/Globals.h"
 
 std::unique_ptr<TMainGame> mainGameInstance;
-std::unique_ptr<TInGameStandIn> inGameStandIn;
 std::unique_ptr<TStory> story;
 std::unique_ptr<TMapa> mapa;
 std::unique_ptr<TPark> park;
@@ -17,7 +16,6 @@ std::unique_ptr<TBranding> branding;
 
 void CreateGlobalInstances() {
   mainGameInstance = std::make_unique<TMainGame>();
-  inGameStandIn = std::make_unique<TInGameStandIn>();
   story = std::make_unique<TStory>();
   mapa = std::make_unique<TMapa>();
   park = std::make_unique<TPark>();

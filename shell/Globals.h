@@ -15,7 +15,6 @@
 
 // The in-game screen is reached as `mainGame`, which its constructor sets.
 extern std::unique_ptr<TMainGame> mainGameInstance;
-extern std::unique_ptr<TInGameStandIn> inGameStandIn;
 extern std::unique_ptr<TStory> story;
 extern std::unique_ptr<TMapa> mapa;
 extern std::unique_ptr<TPark> park;

@@ -32,10 +32,6 @@ int TMainMenu::playNextShippedLevel() {
   return Control::prepareQuestLevel() && mainGame->level;
 }
 
-TInGameStandIn::TInGameStandIn() : TStandInScreen("Level", std::string(FlowState::PARK), BACK) {}
-std::string TInGameStandIn::mainLoop() { return runLoop(); }
-void TInGameStandIn::setStartData() {}
-
 TStory::TStory() : TStandInScreen("Story", std::string(FlowState::MAPA), BACK) {}
 std::string TStory::mainLoop() { return runLoop(); }
 void TStory::loadStory(int n) { storyNumber = n; }

@@ -18,15 +18,6 @@ class TMainMenu : public TStandInScreen {
   int playedLevels = 0;
 };
 
-// The in-game screen's loop, beside the in-game screen the board already uses: Enter stands for a won level, Escape for leaving it.
-class TInGameStandIn : public TStandInScreen {
- public:
-  TInGameStandIn();
-  virtual std::string mainLoop();
-  void setStartData();
-  int continueLevel = 0;
-};
-
 class TStory : public TStandInScreen {
  public:
   TStory();

@@ -50,7 +50,6 @@ class ControlTest : public testing::Test {
     CreateGlobalInstances();
     ran.clear();
     menu = Install<RecordingMenu>(mainMenu);
-    inGame = Install<Recording<TInGameStandIn>>(inGameStandIn, "inGame");
     parkScreen = Install<Recording<TPark>>(park, "park");
     storyScreen = Install<Recording<TStory>>(story, "story");
     map = Install<Recording<TMapa>>(mapa, "mapa");
@@ -70,7 +69,6 @@ class ControlTest : public testing::Test {
   TProfile& p() { return *profileManager->profile; }
 
   RecordingMenu* menu = nullptr;
-  Recording<TInGameStandIn>* inGame = nullptr;
   Recording<TPark>* parkScreen = nullptr;
   Recording<TStory>* storyScreen = nullptr;
   Recording<TMapa>* map = nullptr;
@@ -84,14 +82,29 @@ TEST_F(ControlTest, eachScreenStateRunsItsScreenInAnyLetterCase) {
     const char* screen;
   };
   const Row rows[] = {
-      {"MAIN-MENU", "mainMenu"}, {"Main-MENU", "mainMenu"}, {"main-game", "inGame"},
-      {"PARK", "park"},          {"Story", "story"},        {"SHOW-STAGE", "mapa"},
-      {"mapa", "mapa"},          {"AWARDS", "awards"},      {"more-games", "moreGames"},
+      {"MAIN-MENU", "mainMenu"}, {"Main-MENU", "mainMenu"}, {"PARK", "park"},
+      {"Story", "story"},        {"SHOW-STAGE", "mapa"},    {"mapa", "mapa"},
+      {"AWARDS", "awards"},      {"more-games", "moreGames"},
   };
   for (const Row& r : rows) {
     ran.clear();
     EXPECT_EQ(Control::runState(r.state), std::string("R:") + r.screen) << r.state;
     EXPECT_EQ(ran, std::vector<std::string>{r.screen}) << r.state;
+  }
+}
+
+// The in-game screen is the real one: bound to no level it says so and sends the
+// player back to the menu, which tells its run apart from a state no row knows.
+TEST_F(ControlTest, mainGameStateRunsTheInGameScreenInAnyLetterCase) {
+  for (const char* state : {"MAIN-GAME", "main-game", "Main-Game"}) {
+    ran.clear();
+    testing::internal::CaptureStdout();
+    const std::string next = Control::runState(state);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(next, "MAIN-MENU") << state;
+    EXPECT_NE(out.find("The in-game screen has no level to play"), std::string::npos) << state;
+    EXPECT_EQ(out.find("Unknown screen flow state"), std::string::npos) << state;
+    EXPECT_TRUE(ran.empty()) << state;
   }
 }
 
@@ -190,20 +203,30 @@ TEST_F(ControlTest, nextLevelRuleMovesThroughStagesAndWrapsAfterTheLast) {
 
 TEST_F(ControlTest, newQuestStartsTheCampaignWithTheFirstCutScene) {
   flowGameType = "OTHER";
-  inGame->continueLevel = 1;
+  mainGame->continueLevel = 1;
   p().nrLevelu = 5;
   EXPECT_EQ(Control::runState("new-quest"), "STORY");
   EXPECT_EQ(flowGameType, "QUEST");
-  EXPECT_EQ(inGame->continueLevel, 0);
+  EXPECT_EQ(mainGame->continueLevel, 0);
   EXPECT_EQ(storyScreen->storyNumber, 1);
   EXPECT_EQ(p().nrLevelu, 0);
 }
 
-TEST_F(ControlTest, resumeGoesWhereTheSavedGameWas) {
+TEST_F(ControlTest, resumeGoesWhereTheSavedGameWasWithTheSavedLevelBound) {
+  p().questLevel = std::make_shared<TLevel>();
   p().gameType = "PARK";
   EXPECT_EQ(Control::RESUME_Quest(), "PARK");
+  EXPECT_EQ(mainGame->level, p().questLevel);
   p().gameType = "";
   EXPECT_EQ(Control::RESUME_Quest(), "MAIN-GAME");
+}
+
+TEST_F(ControlTest, restartSendsTheInGameScreenBackToTheLevelsBeginning) {
+  mainGame->setState("NORMAL");
+  mainGame->toExit = 1;
+  EXPECT_EQ(Control::runState("restart-level"), "MAIN-GAME");
+  EXPECT_EQ(mainGame->state, "BEGIN");
+  EXPECT_EQ(mainGame->toExit, 0);
 }
 
 TEST_F(ControlTest, campaignStepsWithoutAPlayerGoBackToTheMenu) {

@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Image.h"
 #include "tests/shell/ShellTestSupport.h"
 
 namespace {
@@ -79,22 +81,46 @@ TEST(Executable, startsOnAFreshSaveFolderRunsItsScreensAndEndsCleanly) {
             std::string::npos);
 }
 
-TEST(Executable, scriptedPlayGoesThroughTheFlowToTheEnd) {
+// The share of a screenshot's pixels that are not black: the stand-in menu is black
+// with a few lines of text, a level fills the screen.
+double LitShare(const std::string& png) {
+  const std::shared_ptr<TPixmap> shot = LoadPixmap(png);
+  if (!shot || shot->width() == 0 || shot->height() == 0) return -1;
+  long lit = 0;
+  for (int y = 0; y < shot->height(); ++y)
+    for (int x = 0; x < shot->width(); ++x)
+      if ((shot->pixel(x, y) & 0xFFFFFF) != 0) ++lit;
+  return static_cast<double>(lit) / (static_cast<double>(shot->width()) * shot->height());
+}
+
+TEST(Executable, scriptedPlayGoesThroughALevelAndBackToTheMenuToTheEnd) {
   ScratchFolder scratch;
   const std::string game = LinkedGameFolder(scratch);
   scratch.write("game/noLogo.txt", "");
-  // Well after the loading: the menu, the story, the map, a level and the park go on,
-  // then the map and the menu are left with Escape. A screen takes about 40 frames
-  // from its first frame to its last.
-  std::string script;
-  for (int i = 0; i < 7; ++i)
-    script += "@" + std::to_string(300 + 60 * i) + " key " + (i < 5 ? "13" : "27") + "\n";
-  // A frame the game never draws when the flow has ended by then.
-  script += "@1000 shot still-running\n";
+  // Well after the loading Enter in the menu starts level 1. Once the board is in play
+  // the in-game menu button opens the options over the level, whose main-menu button
+  // leaves the level; Escape in the menu ends the flow. A fade takes under 40 frames.
+  const std::string script =
+      "@290 shot menu-before\n"
+      "@300 key 13\n"
+      "@580 shot level\n"
+      "@600 move 980 740\n@610 click 1\n"
+      "@700 move 512 605\n@710 click 1\n"
+      "@820 shot menu-after\n"
+      "@840 key 27\n"
+      // A frame the game never draws when the flow has ended by then.
+      "@1000 shot still-running\n";
   const GameRun run = RunScript(scratch, game, script);
   EXPECT_EQ(run.exitCode, 0) << run.out;
-  EXPECT_NE(run.out.find("MAPA"), std::string::npos) << run.out;
   EXPECT_FALSE(std::filesystem::exists(scratch.at("shots/still-running.png")));
+  const double before = LitShare(scratch.at("shots/menu-before.png"));
+  const double level = LitShare(scratch.at("shots/level.png"));
+  const double after = LitShare(scratch.at("shots/menu-after.png"));
+  EXPECT_GE(before, 0);
+  EXPECT_LT(before, 0.1);
+  EXPECT_GT(level, 0.5);
+  EXPECT_GE(after, 0);
+  EXPECT_LT(after, 0.1);
 }
 
 TEST(Executable, escapeEndsTheGameFromAnyScreenForADeveloper) {
