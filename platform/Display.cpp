@@ -96,6 +96,14 @@ void makeFrameTarget() {
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(state.renderer, &info) != 0 || !(info.flags & SDL_RENDERER_TARGETTEXTURE))
     return;
+  // A software renderer draws straight into the window's own pixels, which a flip leaves
+  // as they are: they already hold the last frame, and a frame texture would only add
+  // one more full-screen copy a frame.
+  if (info.flags & SDL_RENDERER_SOFTWARE) {
+    SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(state.renderer);
+    return;
+  }
   state.frame = SDL_CreateTexture(state.renderer, SDL_PIXELFORMAT_ARGB8888,
                                   SDL_TEXTUREACCESS_TARGET, state.windowW, state.windowH);
   if (!state.frame) return;
