@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -154,7 +155,7 @@ class Playthrough : public testing::TestWithParam<int> {
 
 // How one level went.
 struct LevelRun {
-  std::string mode, result = "LOST";
+  std::string mode, result;
   int frames = 0, winScreens = 0, loseScreens = 0;
   bool capped = false;
 };
@@ -209,6 +210,17 @@ TEST_P(Playthrough, theScriptedPlayerWinsTheLevelInTime) {
   run.mode = file->getString("level::data::matchType");
 
   ScriptedPlayer player(*game);
+  // The screens that end a level answer for the player here, and are put back after.
+  struct Restore {
+    std::function<void()> win = runWinScreen;
+    std::function<std::string()> lose = runLoseScreen, menu = runInGameMenu;
+    ~Restore() {
+      runWinScreen = win;
+      runLoseScreen = lose;
+      runInGameMenu = menu;
+      TestHost::setFrameHook(nullptr);
+    }
+  } restore;
   runWinScreen = [&] {
     ++run.winScreens;
     game->fade = game->dFade = 1;
