@@ -64,7 +64,8 @@ void TTextParticle::draw() {
 }
 
 void TScoreParticle::przeliczWpis(int value) {
-  const std::string text = "+" + std::to_string(value);
+  std::string text("+");
+  text += std::to_string(value);
   tab.clear();
   for (char c : text) {
     if (c == '+')

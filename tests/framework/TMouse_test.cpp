@@ -208,7 +208,9 @@ class TCursorFileTest : public TMouseTest {
  protected:
   void SetUp() override {
     TMouseTest::SetUp();
-    folder = fs::path(testing::TempDir()) / "tmouse_cursors";
+    // One folder per test: ctest runs the tests of this fixture in parallel processes.
+    folder = fs::path(testing::TempDir()) /
+             ("tmouse_cursors_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(folder);
     TPixmap strip(32, 6);
     for (int y = 0; y < 6; ++y)
