@@ -354,8 +354,9 @@ void TMainGame::finish() {
     cell->waitForEraseByRotate = cell->waitForChipCreation = 0;
     if (cell->chip) cell->chip->aBlask = cell->chip->dABlask = 0;
   }
-  // Cash still in flight belongs to this level.
+  // Cash still in flight belongs to this level; carried chips end with it.
   CreditFlyingCash();
+  ClearFlyingChips();
   lightning = nullptr;
 }
 
