@@ -26,6 +26,7 @@
 #include "platform/Display.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
+#include "tests/support/InGameWorld.h"
 #include "shell/Globals.h"
 
 namespace {
@@ -38,18 +39,9 @@ TMainGame& Screen() {
   static TMainGame& game = [] () -> TMainGame& {
     BenchWorld& w = BenchWorld::get();
     if (!deltaTime) deltaTime = TDeltaTime::Create(60);
-    globalSnd = std::make_unique<TGlobalSnd>();
-    profileManager = std::make_unique<TProfileManager>();
-    profileManager->createNewProfile();
+    CreateInGameManagers();
     profileManager->profile->gameMode = "RELAXED";
-    options = std::make_unique<TOptions>();
-    options->setup();
-    LoadParticleImages();
-    InitPowerUpThresholds();
-    LoadCashImage();
-    LoadFlyingNapisFonts();
-    LoadFireworkImages();
-    LoadBackgrounds();
+    LoadInGameResources();
     // The set-up makes a new board engine: no level of the old one may stay bound.
     w.game.setLevel(nullptr);
     w.game.setup();

@@ -39,6 +39,7 @@
 #include "platform/TestHost.h"
 #include "shell/Globals.h"
 #include "shell/Paths.h"
+#include "tests/support/InGameWorld.h"
 #include "tests/platform/TempFolder.h"
 
 // A level of rows by cols cells: "2" cells carry one layer to break, the rest are bare;
@@ -78,25 +79,14 @@ class InGameTest : public testing::Test {
     SetVirtualGraphics(1024, 768, 3);
     mouse = std::make_unique<TMouse>();
     mouse->_v = 0;
-    globalSnd = std::make_unique<TGlobalSnd>();
-    profileManager = std::make_unique<TProfileManager>();
-    profileManager->createNewProfile();
-    options = std::make_unique<TOptions>();
-    options->setup();
-    LoadParticleImages();
-    InitPowerUpThresholds();
-    LoadCashImage();
-    LoadFlyingNapisFonts();
-    LoadFireworkImages();
-    LoadBackgrounds();
+    CreateInGameManagers();
+    LoadInGameResources();
     game = std::make_unique<TMainGame>();
     game->setup();
   }
   static void TearDownTestSuite() {
     game.reset();
-    options.reset();
-    profileManager.reset();
-    globalSnd.reset();
+    ResetInGameManagers();
     mouse.reset();
   }
 

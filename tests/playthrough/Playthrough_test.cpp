@@ -38,6 +38,7 @@
 #include "shell/Control.h"
 #include "shell/Globals.h"
 #include "shell/Paths.h"
+#include "tests/support/InGameWorld.h"
 
 using testing::internal::CaptureStderr;
 using testing::internal::CaptureStdout;
@@ -126,26 +127,15 @@ class Playthrough : public testing::TestWithParam<int> {
     SetVirtualGraphics(1024, 768, 3);
     mouse = std::make_unique<TMouse>();
     mouse->_v = 0;
-    globalSnd = std::make_unique<TGlobalSnd>();
-    profileManager = std::make_unique<TProfileManager>();
-    profileManager->createNewProfile();
-    options = std::make_unique<TOptions>();
-    options->setup();
-    LoadParticleImages();
-    InitPowerUpThresholds();
-    LoadCashImage();
-    LoadFlyingNapisFonts();
-    LoadFireworkImages();
-    LoadBackgrounds();
+    CreateInGameManagers();
+    LoadInGameResources();
     game = std::make_unique<TMainGame>();
     game->setup();
     setUpOutput = GetCapturedStdout() + GetCapturedStderr();
   }
   static void TearDownTestSuite() {
     game.reset();
-    options.reset();
-    profileManager.reset();
-    globalSnd.reset();
+    ResetInGameManagers();
     mouse.reset();
   }
 
