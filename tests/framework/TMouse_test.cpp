@@ -9,6 +9,7 @@
 #include "framework/TDim.h"
 #include "platform/Draw.h"
 #include "tests/framework/ScreenTestWindow.h"
+#include "tests/platform/TempFolder.h"
 
 namespace {
 
@@ -208,20 +209,15 @@ class TCursorFileTest : public TMouseTest {
  protected:
   void SetUp() override {
     TMouseTest::SetUp();
-    // One folder per test: ctest runs the tests of this fixture in parallel processes.
-    folder = fs::path(testing::TempDir()) /
-             ("tmouse_cursors_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::create_directories(folder);
+    folder = scratch.path();
     TPixmap strip(32, 6);
     for (int y = 0; y < 6; ++y)
       for (int x = 0; x < 32; ++x) strip.setPixel(x, y, 0xFFFF0000u);
     ASSERT_TRUE(SavePixmapPNG(strip, (folder / "strip.png").string()));
   }
-  void TearDown() override {
-    fs::remove_all(folder);
-    TMouseTest::TearDown();
-  }
   std::string path(const char* name) { return (folder / name).string(); }
+  // A folder of its own: ctest runs the tests of this fixture in parallel processes.
+  TempFolder scratch;
   fs::path folder;
 };
 
