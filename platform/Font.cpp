@@ -8,6 +8,7 @@
 
 #include "platform/Files.h"
 #include "platform/SdlState.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -124,26 +125,9 @@ std::shared_ptr<TFreeTypeFont> rasterise(const std::string& path, int pixelSize,
   return font;
 }
 
-// Game text is UTF-8; a byte that does not start a valid sequence is taken as its
-// Latin-1 character, so older Latin-1 strings still draw.
-uint32_t nextCodePoint(const std::string& text, size_t& pos) {
-  auto byte = [&](size_t i) { return static_cast<unsigned char>(text[i]); };
-  unsigned char c = byte(pos);
-  int extra = c >= 0xf0 && c < 0xf5 ? 3 : c >= 0xe0 && c < 0xf0 ? 2 : c >= 0xc2 && c < 0xe0 ? 1 : 0;
-  uint32_t code = c & (0x3f >> extra);
-  for (int i = 1; i <= extra; ++i) {
-    if (pos + i >= text.size() || (byte(pos + i) & 0xc0) != 0x80) extra = 0;
-    if (extra == 0) break;
-    code = (code << 6) | (byte(pos + i) & 0x3f);
-  }
-  if (extra == 0) code = c;
-  pos += extra + 1;
-  return code;
-}
-
 template <typename Fn>
 void forEachCodePoint(const std::string& text, Fn fn) {
-  for (size_t pos = 0; pos < text.size();) fn(nextCodePoint(text, pos));
+  for (size_t pos = 0; pos < text.size();) fn(NextUtf8CodePoint(text, pos));
 }
 
 FontPtr& current() {
