@@ -1,8 +1,9 @@
 // One whole in-game frame (update, draw, present) at 1024 by 768 on SDL's dummy video
 // driver at a busy moment: a cross fire in the middle of a full board, with its
-// particles and the cascade after it. Each timed frame's SDL calls are recorded and
-// replayed straight through SDL once more, untimed by the game's figure: that is the
-// floor, the bare renderer's cost for the same draw list, and the ratio beside it.
+// particles and the cascade after it. Everything each timed frame draws is recorded and
+// drawn again with no game code, untimed by the game's figure: once by the game's own
+// pixel pipeline (the floor, the bare renderer's cost for the same draw list, and the
+// ratio beside it), once straight through SDL's software renderer for comparison.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "bench/BenchWorld.h"
-#include "bench/SdlRecorder.h"
 #include "board/TBackGround.h"
 #include "board/TLevel.h"
 #include "framework/FrameEnd.h"
@@ -24,6 +24,7 @@
 #include "levelplay/TFlyingNapis.h"
 #include "levelplay/TLCCaption.h"
 #include "platform/Display.h"
+#include "platform/DrawRecord.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "tests/support/InGameWorld.h"
@@ -109,10 +110,10 @@ double Percentile(std::vector<double> v, double q) {
 
 void InGameFrame(benchmark::State& state) {
   TMainGame& game = Screen();
-  std::vector<double> frames, floors;
+  std::vector<double> frames, floors, sdl;
   StartLevel(game);
   int sinceShot = BUSY_FRAMES;
-  int calls = 0;
+  int draws = 0;
   // A fired power-up prints a line; it goes to a string, as in the board benchmark.
   std::ostringstream printed;
   std::streambuf* terminal = std::cout.rdbuf(printed.rdbuf());
@@ -130,19 +131,25 @@ void InGameFrame(benchmark::State& state) {
       printed.str("");
     }
     ++sinceShot;
-    SdlRecorder::start();
+    DrawRecord::Start();
     const auto t0 = std::chrono::steady_clock::now();
     Frame(game);
     const auto t1 = std::chrono::steady_clock::now();
-    SdlRecorder::stop();
-    SdlRecorder::replay();
+    DrawRecord::Stop();
+    DrawRecord::Replay();
     const auto t2 = std::chrono::steady_clock::now();
-    calls = std::max(calls, SdlRecorder::calls());
-    SdlRecorder::clear();
+    DrawRecord::ReplayThroughSdl();
+    const auto t3 = std::chrono::steady_clock::now();
+    // SDL's copies of the pictures have pushed ours out of the caches; in play, a frame
+    // follows a frame drawn by the game's own pipeline, so draw the list once more.
+    DrawRecord::Replay();
+    draws = std::max(draws, DrawRecord::Count());
+    DrawRecord::Clear();
     const double frame = std::chrono::duration<double>(t1 - t0).count();
     state.SetIterationTime(frame);
     frames.push_back(frame);
     floors.push_back(std::chrono::duration<double>(t2 - t1).count());
+    sdl.push_back(std::chrono::duration<double>(t3 - t2).count());
   }
   std::cout.rdbuf(terminal);
   double sumFrames = 0, sumFloors = 0;
@@ -151,7 +158,8 @@ void InGameFrame(benchmark::State& state) {
   state.counters["median_ms"] = Percentile(frames, 0.5) * 1e3;
   state.counters["floor_median_ms"] = Percentile(floors, 0.5) * 1e3;
   state.counters["ratio"] = sumFloors > 0 ? sumFrames / sumFloors : 0;
-  state.counters["sdl_calls"] = calls;
+  state.counters["sdl_median_ms"] = Percentile(sdl, 0.5) * 1e3;
+  state.counters["draws"] = draws;
 }
 }  // namespace
 

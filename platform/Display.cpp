@@ -33,7 +33,6 @@ float PixelsPerUnitY() {
 }
 
 void ApplyClip() {
-  if (!state.renderer) return;
   float kx = PixelsPerUnitX(), ky = PixelsPerUnitY();
   int x0 = static_cast<int>(std::lround(state.viewX * kx));
   int y0 = static_cast<int>(std::lround(state.viewY * ky));
@@ -43,13 +42,17 @@ void ApplyClip() {
   y0 = std::clamp(y0, 0, state.windowH);
   x1 = std::clamp(x1, x0, state.windowW);
   y1 = std::clamp(y1, y0, state.windowH);
-  if (x1 == x0 || y1 == y0) {
+  state.clip = {x0, y0, x1 - x0, y1 - y0};
+  if (state.renderer) SetSdlClip(state.clip);
+}
+
+void SetSdlClip(const SDL_Rect& clip) {
+  if (clip.w <= 0 || clip.h <= 0) {
     // SDL reads an empty clip rectangle as "no clipping"; clip to one pixel off-screen instead.
     SDL_Rect none{-2, -2, 1, 1};
     SDL_RenderSetClipRect(state.renderer, &none);
     return;
   }
-  SDL_Rect clip{x0, y0, x1 - x0, y1 - y0};
   SDL_RenderSetClipRect(state.renderer, &clip);
 }
 
@@ -86,6 +89,28 @@ void readWindowSize() {
   if (target) SDL_SetRenderTarget(state.renderer, target);
 }
 
+// Our own pixel pipeline draws into the window's pixels when SDL renders in software to
+// a 32-bit surface with the frame's channel order, which it can address directly.
+bool softwareSurface() {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(state.renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return false;
+  SDL_Surface* surface = SDL_GetWindowSurface(state.window);
+  return surface && !SDL_MUSTLOCK(surface) && surface->format->BytesPerPixel == 4 &&
+         surface->format->Rmask == 0x00ff0000u && surface->format->Gmask == 0x0000ff00u &&
+         surface->format->Bmask == 0x000000ffu;
+}
+
+// The whole window black, whatever the viewport.
+void clearWindow() {
+  gfx::DrawOp op;
+  op.blend = SDL_BLENDMODE_NONE;
+  op.color = {0, 0, 0, 255};
+  op.box = true;
+  op.boxRect = op.clip = {0, 0, state.windowW, state.windowH};
+  if (!state.soft) gfx::SetSdlClip(op.clip);
+  gfx::Execute(op);
+}
+
 // (Re)creates the frame texture at the window's size, black, and draws into it.
 void makeFrameTarget() {
   if (state.frame) {
@@ -100,8 +125,7 @@ void makeFrameTarget() {
   // as they are: they already hold the last frame, and a frame texture would only add
   // one more full-screen copy a frame.
   if (info.flags & SDL_RENDERER_SOFTWARE) {
-    SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(state.renderer);
+    clearWindow();
     return;
   }
   state.frame = SDL_CreateTexture(state.renderer, SDL_PIXELFORMAT_ARGB8888,
@@ -148,6 +172,7 @@ bool OpenGraphics(int width, int height, bool fullScreen, int refreshHz) {
   state.refreshHz = refreshHz > 0 ? refreshHz : 60;
   state.suspended = false;
   readWindowSize();
+  state.soft = softwareSurface();
   makeFrameTarget();
   state.virtualW = static_cast<float>(state.windowW);
   state.virtualH = static_cast<float>(state.windowH);
@@ -168,6 +193,7 @@ void CloseGraphics() {
   state.frame = nullptr;
   state.renderer = nullptr;
   state.window = nullptr;
+  state.soft = false;
   ++state.generation;
 }
 
@@ -240,11 +266,13 @@ void GetClsColor(int& r, int& g, int& b) {
 
 void Cls() {
   if (!state.renderer) return;
-  // SDL_RenderClear would ignore the clip rectangle; a fill keeps to the viewport.
-  SDL_SetRenderDrawBlendMode(state.renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(state.renderer, static_cast<Uint8>(state.clsR),
-                         static_cast<Uint8>(state.clsG), static_cast<Uint8>(state.clsB), 255);
-  SDL_RenderFillRect(state.renderer, nullptr);
+  // A fill of the viewport: clearing would ignore the clip rectangle.
+  gfx::DrawOp op;
+  op.blend = SDL_BLENDMODE_NONE;
+  op.color = {static_cast<Uint8>(state.clsR), static_cast<Uint8>(state.clsG), static_cast<Uint8>(state.clsB), 255};
+  op.box = true;
+  op.boxRect = op.clip = state.clip;
+  gfx::Execute(op);
 }
 
 void Flip() {
@@ -336,7 +364,10 @@ void handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           int oldW = state.windowW, oldH = state.windowH;
           readWindowSize();
-          if (state.renderer && (oldW != state.windowW || oldH != state.windowH)) makeFrameTarget();
+          if (state.renderer && (oldW != state.windowW || oldH != state.windowH)) {
+            state.soft = softwareSurface();
+            makeFrameTarget();
+          }
           gfx::ApplyClip();
           break;
         }

@@ -70,62 +70,57 @@ bool wholePixelBox(const SDL_Vertex (&v)[4], SDL_Rect& box) {
 // Fills a polygon of four points given in the scaled space, in the global colour.
 void fillQuad(const SDL_FPoint (&corners)[4]) {
   float kx = gfx::PixelsPerUnitX(), ky = gfx::PixelsPerUnitY();
-  SDL_Color color = gfx::DrawColor();
-  SDL_BlendMode blend = gfx::SdlBlend(state.blend);
-  if (color.a == 0 && blend != SDL_BLENDMODE_NONE) return;  // would change no pixel
+  gfx::DrawOp op;
+  op.color = gfx::DrawColor();
+  op.blend = gfx::SdlBlend(state.blend);
+  if (op.color.a == 0 && op.blend != SDL_BLENDMODE_NONE) return;  // would change no pixel
   SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) v[i] = {{corners[i].x * kx, corners[i].y * ky}, color, {0, 0}};
-  SDL_SetRenderDrawBlendMode(state.renderer, blend);
-  SDL_Rect box;
-  if (wholePixelBox(v, box)) {
-    // An upright box on whole pixels covers the same pixels as the two triangles, and a
-    // software renderer fills it far faster than it rasterises them.
-    SDL_SetRenderDrawColor(state.renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRect(state.renderer, &box);
-    return;
+  for (int i = 0; i < 4; ++i) {
+    op.quad[i] = {corners[i].x * kx, corners[i].y * ky};
+    v[i] = {op.quad[i], op.color, {0, 0}};
   }
-  static const int indices[6] = {0, 1, 2, 0, 2, 3};
-  SDL_RenderGeometry(state.renderer, nullptr, v, 4, indices, 6);
+  // An upright box on whole pixels covers the same pixels as the two triangles, and is
+  // filled far faster than they are rasterised.
+  op.box = wholePixelBox(v, op.boxRect);
+  op.clip = state.clip;
+  gfx::Execute(op);
 }
 
 }  // namespace
 
 namespace gfx {
 
-void DrawTexturedQuad(SDL_Texture* texture, const SDL_Rect& src, float ax, float ay, float lx,
-                      float ly, float lw, float lh, bool filtered, bool opaque) {
-  if (!texture || !state.renderer || src.w <= 0 || src.h <= 0) return;
+void DrawTexturedQuad(const TTextureImage& image, int frame, const SDL_Rect& src, float ax, float ay,
+                      float lx, float ly, float lw, float lh) {
+  if (!state.renderer || src.w <= 0 || src.h <= 0 || frame < 0 || frame >= image.frames()) return;
   float x0 = lx * state.scaleX, x1 = (lx + lw) * state.scaleX;
   float y0 = ly * state.scaleY, y1 = (ly + lh) * state.scaleY;
   float left = std::min(x0, x1), top = std::min(y0, y1);
   float w = std::fabs(x1 - x0), h = std::fabs(y1 - y0);
   if (w <= 0 || h <= 0) return;
-  // A negative scale mirrors the quad about the anchor: SDL flips inside the target
+  DrawOp op;
+  op.image = &image;
+  op.frame = frame;
+  op.src = src;
+  // A negative scale mirrors the quad about the anchor: it is flipped inside the target
   // rectangle, which lands on the same pixels.
-  int flip = SDL_FLIP_NONE;
-  if ((x1 < x0)) flip |= SDL_FLIP_HORIZONTAL;
-  if ((y1 < y0)) flip |= SDL_FLIP_VERTICAL;
+  if (x1 < x0) op.flip |= SDL_FLIP_HORIZONTAL;
+  if (y1 < y0) op.flip |= SDL_FLIP_VERTICAL;
   float kx = PixelsPerUnitX(), ky = PixelsPerUnitY();
-  SDL_FRect dst{(ax + left) * kx, (ay + top) * ky, w * kx, h * ky};
-  SDL_Color color = DrawColor();
-  SDL_BlendMode blend = SdlBlend(state.blend);
+  op.dst = {(ax + left) * kx, (ay + top) * ky, w * kx, h * ky};
+  op.color = DrawColor();
+  op.blend = SdlBlend(state.blend);
   // Blended or added at alpha 0 leaves every pixel as it was: many fading pictures sit
   // there, and a software renderer would still walk each of their pixels.
-  if (color.a == 0 && blend != SDL_BLENDMODE_NONE) return;
-  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(texture, color.a);
-  if (opaque && blend == SDL_BLENDMODE_BLEND && color.r == 255 && color.g == 255 && color.b == 255 &&
-      color.a == 255)
-    blend = SDL_BLENDMODE_NONE;
-  SDL_SetTextureBlendMode(texture, blend);
-  SDL_SetTextureScaleMode(texture, filtered ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-  if (state.rotation == 0 && flip == SDL_FLIP_NONE) {
-    SDL_RenderCopyF(state.renderer, texture, &src, &dst);
-    return;
-  }
-  SDL_FPoint center{-left * kx, -top * ky};
-  SDL_RenderCopyExF(state.renderer, texture, &src, &dst, state.rotation, &center,
-                    static_cast<SDL_RendererFlip>(flip));
+  if (op.color.a == 0 && op.blend != SDL_BLENDMODE_NONE) return;
+  if (image.opaque() && op.blend == SDL_BLENDMODE_BLEND && op.color.r == 255 && op.color.g == 255 &&
+      op.color.b == 255 && op.color.a == 255)
+    op.blend = SDL_BLENDMODE_NONE;
+  op.filtered = (image.flags() & ImageFlags::FILTERED) != 0;
+  op.angle = state.rotation;
+  op.center = {-left * kx, -top * ky};
+  op.clip = state.clip;
+  Execute(op);
 }
 
 }  // namespace gfx
@@ -134,12 +129,10 @@ void DrawImage(const TImage& image, float x, float y, int frame) {
   if (!state.renderer) return;
   const auto* img = dynamic_cast<const gfx::TTextureImage*>(&image);
   if (!img) return;
-  SDL_Rect cell;
-  SDL_Texture* texture = img->texture(frame, cell);
-  gfx::DrawTexturedQuad(texture, cell, x + state.originX, y + state.originY, -image.handleX,
+  SDL_Rect whole{0, 0, image.width(), image.height()};
+  gfx::DrawTexturedQuad(*img, frame, whole, x + state.originX, y + state.originY, -image.handleX,
                         -image.handleY, static_cast<float>(image.width()),
-                        static_cast<float>(image.height()),
-                        (img->flags() & ImageFlags::FILTERED) != 0, img->opaque());
+                        static_cast<float>(image.height()));
 }
 
 void DrawSubImageRect(const TImage& image, float x, float y, float width, float height, float sx,
@@ -147,17 +140,13 @@ void DrawSubImageRect(const TImage& image, float x, float y, float width, float 
   if (!state.renderer) return;
   const auto* img = dynamic_cast<const gfx::TTextureImage*>(&image);
   if (!img) return;
-  SDL_Rect cell;
-  SDL_Texture* texture = img->texture(frame, cell);
-  if (!texture) return;
   // Never read outside the cell, whatever rectangle is asked for.
-  int left = std::clamp(static_cast<int>(std::floor(sx)), 0, cell.w);
-  int top = std::clamp(static_cast<int>(std::floor(sy)), 0, cell.h);
-  int right = std::clamp(static_cast<int>(std::ceil(sx + sw)), left, cell.w);
-  int bottom = std::clamp(static_cast<int>(std::ceil(sy + sh)), top, cell.h);
-  SDL_Rect src{cell.x + left, cell.y + top, right - left, bottom - top};
-  gfx::DrawTexturedQuad(texture, src, x + state.originX, y + state.originY, 0, 0, width, height,
-                        (img->flags() & ImageFlags::FILTERED) != 0, img->opaque());
+  int left = std::clamp(static_cast<int>(std::floor(sx)), 0, image.width());
+  int top = std::clamp(static_cast<int>(std::floor(sy)), 0, image.height());
+  int right = std::clamp(static_cast<int>(std::ceil(sx + sw)), left, image.width());
+  int bottom = std::clamp(static_cast<int>(std::ceil(sy + sh)), top, image.height());
+  SDL_Rect src{left, top, right - left, bottom - top};
+  gfx::DrawTexturedQuad(*img, frame, src, x + state.originX, y + state.originY, 0, 0, width, height);
 }
 
 void DrawLine(float x1, float y1, float x2, float y2) {

@@ -172,17 +172,14 @@ int TextHeight(const std::string&) {
 void DrawText(const std::string& text, float x, float y) {
   const TFreeTypeFont* font = active();
   if (!font || !gfx::state.renderer) return;
-  SDL_Rect whole;
-  SDL_Texture* texture = font->atlas->texture(0, whole);
-  if (!texture) return;
   float ax = x + gfx::state.originX, ay = y + gfx::state.originY;
   int pen = 0;
   forEachCodePoint(text, [&](uint32_t c) {
     const Glyph& g = font->glyph(c);
     if (g.cell.w > 0)
-      gfx::DrawTexturedQuad(texture, g.cell, ax, ay, static_cast<float>(pen + g.left),
+      gfx::DrawTexturedQuad(*font->atlas, 0, g.cell, ax, ay, static_cast<float>(pen + g.left),
                             static_cast<float>(g.top), static_cast<float>(g.cell.w),
-                            static_cast<float>(g.cell.h), font->smooth);
+                            static_cast<float>(g.cell.h));
     pen += g.advance;
   });
 }

@@ -247,6 +247,11 @@ void TTextureImage::_build() const {
   for (const SDL_Rect& cell : cells) textures.push_back(makeTexture(*picture, cell, filtered));
 }
 
+const soft::Picture& TTextureImage::softPicture() const {
+  if (!softPixels) softPixels = std::make_unique<soft::Picture>(picture->data(), picture->width(), picture->height());
+  return *softPixels;
+}
+
 SDL_Texture* TTextureImage::texture(int frame, SDL_Rect& cell) const {
   if (!state.renderer || frame < 0 || frame >= frames()) return nullptr;
   if (textureGeneration != state.generation) _build();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/Image.h"
+#include "platform/SoftRaster.h"
 
 namespace gfx {
 
@@ -19,6 +20,9 @@ struct State {
   // back buffer keeps the last frame after a flip and can be read back at any time.
   // Null when the renderer cannot draw into textures; then drawing goes to the window.
   SDL_Texture* frame = nullptr;
+  // Software rendering: pictures and fills are drawn by our own pixel pipeline straight
+  // into the window's pixels; SDL only presents them.
+  bool soft = false;
   // Bumped whenever a renderer goes away; a texture made for an older renderer is stale.
   int generation = 1;
   bool videoUp = false;
@@ -34,6 +38,7 @@ struct State {
   // Scaled coordinate space, viewport and origin in it, clear colour.
   float virtualW = 0, virtualH = 0;
   int viewX = 0, viewY = 0, viewW = 0, viewH = 0;
+  SDL_Rect clip{0, 0, 0, 0};  // the viewport in real pixels; empty draws nothing
   float originX = 0, originY = 0;
   int clsR = 0, clsG = 0, clsB = 0;
 
@@ -53,8 +58,10 @@ int VirtualKeyFromSdl(SDL_Keycode key);
 // Real pixels per scaled unit.
 float PixelsPerUnitX();
 float PixelsPerUnitY();
-// Sets the renderer's clip rectangle from the viewport.
+// Works out the clip rectangle from the viewport and gives it to the renderer.
 void ApplyClip();
+// Gives a clip rectangle to the renderer; an empty one clips everything away.
+void SetSdlClip(const SDL_Rect& clip);
 // The renderer's blend mode for the global blend setting.
 SDL_BlendMode SdlBlend(int mode);
 // Colour modulation (0-255 each) for the global colour, alpha and blend.
@@ -62,7 +69,7 @@ SDL_Color DrawColor();
 
 // An image as pixels in memory plus, while a renderer exists, a texture made from them
 // on first use after each (re)opening of the display.
-class TTextureImage : public TImage {
+class TTextureImage : public TImage, public std::enable_shared_from_this<TTextureImage> {
  public:
   TTextureImage(std::shared_ptr<TPixmap> picture, std::vector<SDL_Rect> cells, int flags);
   ~TTextureImage() override;
@@ -75,6 +82,9 @@ class TTextureImage : public TImage {
   bool opaque() const { return opaquePicture; }
   // The texture holding a cell and the cell's rectangle within it; null without a renderer.
   SDL_Texture* texture(int frame, SDL_Rect& cell) const;
+  // The whole picture for our own pixel pipeline, made on first use, and a cell in it.
+  const soft::Picture& softPicture() const;
+  const SDL_Rect& cell(int frame) const { return cells[frame]; }
 
  private:
   void _build() const;
@@ -88,13 +98,39 @@ class TTextureImage : public TImage {
   mutable std::vector<SDL_Texture*> textures;
   mutable int textureGeneration = 0;
   mutable bool perCell = false;
+  mutable std::unique_ptr<soft::Picture> softPixels;
 };
 
-// Draws `src` of a texture as a quad: its top-left lies at (lx, ly) and its size is
+// One thing drawn: a picture's rectangle, or a fill when image is null, with every
+// setting it is drawn with, so that it can be drawn again as it was.
+struct DrawOp {
+  const TTextureImage* image = nullptr;
+  int frame = 0;
+  SDL_Rect src{0, 0, 0, 0};  // within the cell
+  SDL_FRect dst{0, 0, 0, 0};  // real pixels
+  double angle = 0;
+  SDL_FPoint center{0, 0};  // relative to dst's corner
+  int flip = SDL_FLIP_NONE;
+  bool filtered = false;
+  SDL_Color color{255, 255, 255, 255};
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  // A fill: an upright box on whole pixels, or else a quad (corners in real pixels).
+  bool box = false;
+  SDL_Rect boxRect{0, 0, 0, 0};
+  SDL_FPoint quad[4]{};
+  SDL_Rect clip{0, 0, 0, 0};
+};
+
+// Draws the op: by our own pixel pipeline in software mode, else (or when asked) through
+// SDL's renderer. Ops are recorded first while a recording runs (DrawRecord.h).
+void Execute(const DrawOp& op, bool throughSdl = false);
+inline void (*recordOp)(const DrawOp& op) = nullptr;
+
+// Draws `src` of an image's cell as a quad: its top-left lies at (lx, ly) and its size is
 // (lw, lh), both relative to the anchor (ax, ay) in the scaled space (origin already
 // added); global scale and rotation turn the quad about the anchor. An opaque source
 // drawn with no tint and full alpha is copied without blending, which looks the same.
-void DrawTexturedQuad(SDL_Texture* texture, const SDL_Rect& src, float ax, float ay, float lx,
-                      float ly, float lw, float lh, bool filtered, bool opaque = false);
+void DrawTexturedQuad(const TTextureImage& image, int frame, const SDL_Rect& src, float ax, float ay,
+                      float lx, float ly, float lw, float lh);
 
 }  // namespace gfx

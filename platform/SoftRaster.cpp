@@ -1,0 +1,470 @@
+#include "platform/SoftRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace soft {
+
+namespace {
+
+// x * k / 255, rounded, for x and k in 0..255.
+inline uint32_t mul255(uint32_t x, uint32_t k) {
+  uint32_t t = x * k + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+// Every channel of c times k / 255, two channels a multiply.
+inline uint32_t scale4(uint32_t c, uint32_t k) {
+  uint32_t rb = (c & 0x00ff00ffu) * k + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+  uint32_t ag = ((c >> 8) & 0x00ff00ffu) * k + 0x00800080u;
+  ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+  return rb | ag;
+}
+
+// Channel by channel, saturating at 255.
+inline uint32_t addSaturated(uint32_t d, uint32_t s) {
+  uint32_t rb = (d & 0x00ff00ffu) + (s & 0x00ff00ffu);
+  rb |= 0x01000100u - ((rb >> 8) & 0x00010001u);
+  uint32_t ag = ((d >> 8) & 0x00ff00ffu) + ((s >> 8) & 0x00ff00ffu);
+  ag |= 0x01000100u - ((ag >> 8) & 0x00010001u);
+  return (rb & 0x00ff00ffu) | ((ag & 0x00ff00ffu) << 8);
+}
+
+// a + (b - a) * f / 256 in every channel, f in 0..256.
+inline uint32_t lerp4(uint32_t a, uint32_t b, uint32_t f) {
+  uint32_t g = 256 - f;
+  uint32_t rb = (((a & 0x00ff00ffu) * g + (b & 0x00ff00ffu) * f) >> 8) & 0x00ff00ffu;
+  uint32_t ag = (((a >> 8) & 0x00ff00ffu) * g + ((b >> 8) & 0x00ff00ffu) * f) & 0xff00ff00u;
+  return rb | ag;
+}
+
+// The paint as factors on premultiplied pixels: colour and alpha both scale colour.
+struct Mod {
+  uint32_t r, g, b, a;
+};
+
+Mod modOf(const Paint& p) {
+  if (p.mode == Mode::COPY) return {p.r, p.g, p.b, 255};
+  return {mul255(p.r, p.a), mul255(p.g, p.a), mul255(p.b, p.a), p.a};
+}
+
+bool plain(const Paint& p) {
+  return p.r == 255 && p.g == 255 && p.b == 255 && (p.a == 255 || p.mode == Mode::COPY);
+}
+
+inline uint32_t modulate(uint32_t s, const Mod& m) {
+  return mul255(s >> 24, m.a) << 24 | mul255((s >> 16) & 255, m.r) << 16 |
+         mul255((s >> 8) & 255, m.g) << 8 | mul255(s & 255, m.b);
+}
+
+template <Mode M>
+inline void put(uint32_t& d, uint32_t s) {
+  if constexpr (M == Mode::COPY) {
+    d = s | 0xff000000u;
+  } else if constexpr (M == Mode::BLEND) {
+    uint32_t a = s >> 24;
+    if (a == 255)
+      d = s;
+    else if (a != 0)
+      d = s + scale4(d, 255 - a);
+  } else {
+    if (s != 0) d = addSaturated(d, s);
+  }
+}
+
+#ifdef __SSE2__
+// x / 255 rounded in every 16-bit lane, for x up to 255 * 255.
+inline __m128i div255(__m128i x) {
+  __m128i t = _mm_add_epi16(x, _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Each pixel's alpha in all four of its lanes.
+inline __m128i alphas(__m128i wide) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(wide, _MM_SHUFFLE(3, 3, 3, 3)),
+                             _MM_SHUFFLE(3, 3, 3, 3));
+}
+#endif
+
+// Blends n source pixels (premultiplied, or straight for copying) onto n target pixels.
+// The same arithmetic as put(), four pixels at a time where the processor allows.
+template <Mode M, bool MOD>
+void composite(uint32_t* d, const uint32_t* s, int n, const Mod& m) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+  const __m128i factors =
+      _mm_set_epi16(static_cast<short>(m.a), static_cast<short>(m.r), static_cast<short>(m.g),
+                    static_cast<short>(m.b), static_cast<short>(m.a), static_cast<short>(m.r),
+                    static_cast<short>(m.g), static_cast<short>(m.b));
+  for (; i + 4 <= n; i += 4) {
+    __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    __m128i* dp = reinterpret_cast<__m128i*>(d + i);
+    if constexpr (M != Mode::COPY) {
+      // Runs of clear pixels are common round sprites and in glows: they change nothing.
+      if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, alphaMask), zero)) == 0xffff)
+        continue;
+      if constexpr (M == Mode::BLEND && !MOD) {
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, alphaMask), alphaMask)) == 0xffff) {
+          _mm_storeu_si128(dp, sp);
+          continue;
+        }
+      }
+    }
+    __m128i lo = _mm_unpacklo_epi8(sp, zero), hi = _mm_unpackhi_epi8(sp, zero);
+    if constexpr (MOD) {
+      lo = div255(_mm_mullo_epi16(lo, factors));
+      hi = div255(_mm_mullo_epi16(hi, factors));
+    }
+    if constexpr (M == Mode::COPY) {
+      _mm_storeu_si128(dp, _mm_or_si128(_mm_packus_epi16(lo, hi), alphaMask));
+    } else if constexpr (M == Mode::ADD) {
+      __m128i dv = _mm_loadu_si128(dp);
+      _mm_storeu_si128(dp, _mm_adds_epu8(dv, MOD ? _mm_packus_epi16(lo, hi) : sp));
+    } else {
+      const __m128i full = _mm_set1_epi16(255);
+      __m128i dv = _mm_loadu_si128(dp);
+      __m128i dlo = _mm_unpacklo_epi8(dv, zero), dhi = _mm_unpackhi_epi8(dv, zero);
+      dlo = _mm_add_epi16(lo, div255(_mm_mullo_epi16(dlo, _mm_sub_epi16(full, alphas(lo)))));
+      dhi = _mm_add_epi16(hi, div255(_mm_mullo_epi16(dhi, _mm_sub_epi16(full, alphas(hi)))));
+      _mm_storeu_si128(dp, _mm_packus_epi16(dlo, dhi));
+    }
+  }
+#endif
+  for (; i < n; ++i) {
+    uint32_t p = s[i];
+    if constexpr (MOD) p = modulate(p, m);
+    put<M>(d[i], p);
+  }
+}
+
+// Calls fn.template operator()<mode, modulated>() for the paint.
+template <typename Fn>
+void dispatch(const Paint& p, Fn&& fn) {
+  const bool mod = !plain(p);
+  switch (p.mode) {
+    case Mode::COPY:
+      mod ? fn.template operator()<Mode::COPY, true>()
+          : fn.template operator()<Mode::COPY, false>();
+      break;
+    case Mode::BLEND:
+      mod ? fn.template operator()<Mode::BLEND, true>()
+          : fn.template operator()<Mode::BLEND, false>();
+      break;
+    case Mode::ADD:
+      mod ? fn.template operator()<Mode::ADD, true>() : fn.template operator()<Mode::ADD, false>();
+      break;
+  }
+}
+
+// Composites one run of sampled source pixels with the paint's mode.
+void compositeRun(uint32_t* d, const uint32_t* s, int n, const Paint& paint, const Mod& m) {
+  dispatch(paint, [&]<Mode M, bool MOD>() { composite<M, MOD>(d, s, n, m); });
+}
+
+// First and one-past-last pixel whose centre lies in [from, to).
+inline void pixelSpan(float from, float to, int limit0, int limit1, int& i0, int& i1) {
+  i0 = std::max(limit0, static_cast<int>(std::ceil(from - 0.5f)));
+  i1 = std::min(limit1, static_cast<int>(std::ceil(to - 0.5f)));
+}
+
+// Four texels weighted by the position's fraction (fx, fy in 0..256).
+inline uint32_t bilinear(const uint32_t* row0, const uint32_t* row1, int i0, int i1, uint32_t fx,
+                         uint32_t fy) {
+#ifdef __SSE2__
+  // Both rows at once, then the two columns: the same sums as the lerps below.
+  const __m128i zero = _mm_setzero_si128();
+  __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row0[i0])),
+                                                     _mm_cvtsi32_si128(static_cast<int>(row0[i1]))),
+                                  zero);
+  __m128i bottom =
+      _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(row1[i0])),
+                                           _mm_cvtsi32_si128(static_cast<int>(row1[i1]))),
+                        zero);
+  __m128i down = _mm_srli_epi16(
+      _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(256 - fy))),
+                    _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(fy)))),
+      8);
+  __m128i weights = _mm_set_epi16(static_cast<short>(fx), static_cast<short>(fx),
+                                  static_cast<short>(fx), static_cast<short>(fx),
+                                  static_cast<short>(256 - fx), static_cast<short>(256 - fx),
+                                  static_cast<short>(256 - fx), static_cast<short>(256 - fx));
+  __m128i both = _mm_mullo_epi16(down, weights);
+  __m128i sum = _mm_srli_epi16(_mm_add_epi16(both, _mm_srli_si128(both, 8)), 8);
+  return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(sum, zero)));
+#else
+  return lerp4(lerp4(row0[i0], row0[i1], fx), lerp4(row1[i0], row1[i1], fx), fy);
+#endif
+}
+
+// Source sample positions along one axis of an upright draw: nearest index, or the two
+// bilinear neighbours and the weight of the second (0..256).
+struct Axis {
+  std::vector<int> i0, i1;
+  std::vector<uint32_t> f;
+  void build(int count, int first, float origin, float size, int sourceSize, bool flip,
+             bool filter) {
+    i0.resize(count);
+    i1.resize(count);
+    f.resize(count);
+    const float k = static_cast<float>(sourceSize) / size;
+    for (int n = 0; n < count; ++n) {
+      float u = (static_cast<float>(first + n) + 0.5f - origin) * k;
+      if (flip) u = static_cast<float>(sourceSize) - u;
+      if (!filter) {
+        i0[n] = i1[n] = std::clamp(static_cast<int>(std::floor(u)), 0, sourceSize - 1);
+        f[n] = 0;
+        continue;
+      }
+      u -= 0.5f;
+      float base = std::floor(u);
+      int b = static_cast<int>(base);
+      i0[n] = std::clamp(b, 0, sourceSize - 1);
+      i1[n] = std::clamp(b + 1, 0, sourceSize - 1);
+      f[n] = static_cast<uint32_t>(std::lround((u - base) * 256.0f));
+    }
+  }
+};
+
+// A row's worth of sampled pixels, reused from draw to draw.
+uint32_t* rowBuffer(int n) {
+  thread_local std::vector<uint32_t> buffer;
+  if (static_cast<int>(buffer.size()) < n) buffer.resize(static_cast<size_t>(n));
+  return buffer.data();
+}
+
+void drawUpright(const Target& t, const Region& r, const uint32_t* src, int pitch, float x, float y,
+                 float w, float h, bool flipX, bool flipY, const Paint& paint) {
+  int x0, x1, y0, y1;
+  pixelSpan(x, x + w, t.clipX0, t.clipX1, x0, x1);
+  pixelSpan(y, y + h, t.clipY0, t.clipY1, y0, y1);
+  if (x0 >= x1 || y0 >= y1) return;
+  const Mod m = modOf(paint);
+  const bool unscaled = std::fabs(w - static_cast<float>(r.w)) < 1e-3f &&
+                        std::fabs(h - static_cast<float>(r.h)) < 1e-3f;
+  if (unscaled && !flipX && !flipY) {
+    // Pixel for pixel: one offset for the whole draw, rows straight from the picture.
+    const int dx =
+        std::clamp(static_cast<int>(std::floor(static_cast<float>(x0) + 0.5f - x)), 0, r.w - 1) -
+        x0;
+    const int dy =
+        std::clamp(static_cast<int>(std::floor(static_cast<float>(y0) + 0.5f - y)), 0, r.h - 1) -
+        y0;
+    const int cols = std::min(x1, r.w - dx) - x0;
+    if (cols <= 0) return;
+    dispatch(paint, [&]<Mode M, bool MOD>() {
+      for (int py = y0; py < y1 && py + dy < r.h; ++py)
+        composite<M, MOD>(t.pixels + static_cast<size_t>(py) * t.pitch + x0,
+                          src + static_cast<size_t>(py + dy) * pitch + (x0 + dx), cols, m);
+    });
+    return;
+  }
+  const bool filter = paint.filtered && !unscaled;
+  thread_local Axis across, down;
+  across.build(x1 - x0, x0, x, w, r.w, flipX, filter);
+  down.build(y1 - y0, y0, y, h, r.h, flipY, filter);
+  const int n = x1 - x0;
+  uint32_t* row = rowBuffer(n);
+  for (int py = y0; py < y1; ++py) {
+    const int k = py - y0;
+    const uint32_t* s0 = src + static_cast<size_t>(down.i0[k]) * pitch;
+    const uint32_t* s1 = src + static_cast<size_t>(down.i1[k]) * pitch;
+    if (filter)
+      for (int i = 0; i < n; ++i)
+        row[i] = bilinear(s0, s1, across.i0[i], across.i1[i], across.f[i], down.f[k]);
+    else
+      for (int i = 0; i < n; ++i) row[i] = s0[across.i0[i]];
+    compositeRun(t.pixels + static_cast<size_t>(py) * t.pitch + x0, row, n, paint, m);
+  }
+}
+
+// Narrows [lo, hi) to the steps k where 0 <= u0 + k * du < limit.
+void narrow(double u0, double du, double limit, int& lo, int& hi) {
+  if (std::fabs(du) < 1e-12) {
+    if (u0 < 0 || u0 >= limit) hi = lo;
+    return;
+  }
+  double a = (0 - u0) / du, b = (limit - u0) / du;
+  if (du > 0) {
+    lo = std::max(lo, static_cast<int>(std::ceil(a)));
+    hi = std::min(hi, static_cast<int>(std::ceil(b)));
+  } else {
+    lo = std::max(lo, static_cast<int>(std::floor(b)) + 1);
+    hi = std::min(hi, static_cast<int>(std::floor(a)) + 1);
+  }
+}
+
+void drawTurned(const Target& t, const Region& r, const uint32_t* src, int pitch, float x, float y,
+                float w, float h, double degrees, float cx, float cy, bool flipX, bool flipY,
+                const Paint& paint) {
+  const double rad = degrees * 3.14159265358979323846 / 180.0;
+  const double c = std::cos(rad), s = std::sin(rad);
+  const double ox = x + cx, oy = y + cy;  // the turning point on the target
+  double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
+  const double lx[4] = {0, w, w, 0}, ly[4] = {0, 0, h, h};
+  for (int i = 0; i < 4; ++i) {
+    double qx = lx[i] - cx, qy = ly[i] - cy;
+    double px = ox + qx * c - qy * s, py = oy + qx * s + qy * c;
+    minX = std::min(minX, px);
+    maxX = std::max(maxX, px);
+    minY = std::min(minY, py);
+    maxY = std::max(maxY, py);
+  }
+  int x0, x1, y0, y1;
+  pixelSpan(static_cast<float>(minX), static_cast<float>(maxX), t.clipX0, t.clipX1, x0, x1);
+  pixelSpan(static_cast<float>(minY), static_cast<float>(maxY), t.clipY0, t.clipY1, y0, y1);
+  if (x0 >= x1 || y0 >= y1) return;
+  const double kx = r.w / static_cast<double>(w), ky = r.h / static_cast<double>(h);
+  // Source position of a target pixel centre: turned back, then scaled (and mirrored).
+  const double du = c * (flipX ? -kx : kx), dv = -s * (flipY ? -ky : ky);  // a pixel to the right
+  const Mod m = modOf(paint);
+  const int maxU = r.w - 1, maxV = r.h - 1;
+  // Steps in 16.16 fixed point: a row is at most a few thousand pixels, so the error
+  // stays far below a texel.
+  const int32_t stepU = static_cast<int32_t>(std::lround(du * 65536.0));
+  const int32_t stepV = static_cast<int32_t>(std::lround(dv * 65536.0));
+  uint32_t* row = rowBuffer(x1 - x0);
+  for (int py = y0; py < y1; ++py) {
+    const double qx = x0 + 0.5 - ox, qy = py + 0.5 - oy;
+    const double lx0 = qx * c + qy * s + cx, ly0 = -qx * s + qy * c + cy;
+    const double u0 = flipX ? (w - lx0) * kx : lx0 * kx;
+    const double v0 = flipY ? (h - ly0) * ky : ly0 * ky;
+    int lo = 0, hi = x1 - x0;
+    narrow(u0, du, r.w, lo, hi);
+    narrow(v0, dv, r.h, lo, hi);
+    if (lo >= hi) continue;
+    const int n = hi - lo;
+    if (paint.filtered) {
+      // Texel centres sit at half positions: sample half a texel back.
+      int32_t u = static_cast<int32_t>(std::lround((u0 + lo * du - 0.5) * 65536.0));
+      int32_t v = static_cast<int32_t>(std::lround((v0 + lo * dv - 0.5) * 65536.0));
+      for (int i = 0; i < n; ++i, u += stepU, v += stepV) {
+        int iu = u >> 16, iv = v >> 16;
+        uint32_t fu = (static_cast<uint32_t>(u) >> 8) & 255,
+                 fv = (static_cast<uint32_t>(v) >> 8) & 255;
+        int iu1 = std::clamp(iu + 1, 0, maxU), iv1 = std::clamp(iv + 1, 0, maxV);
+        iu = std::clamp(iu, 0, maxU);
+        iv = std::clamp(iv, 0, maxV);
+        row[i] = bilinear(src + static_cast<size_t>(iv) * pitch,
+                          src + static_cast<size_t>(iv1) * pitch, iu, iu1, fu, fv);
+      }
+    } else {
+      int32_t u = static_cast<int32_t>(std::lround((u0 + lo * du) * 65536.0));
+      int32_t v = static_cast<int32_t>(std::lround((v0 + lo * dv) * 65536.0));
+      for (int i = 0; i < n; ++i, u += stepU, v += stepV)
+        row[i] = src[static_cast<size_t>(std::clamp(v >> 16, 0, maxV)) * pitch +
+                     std::clamp(u >> 16, 0, maxU)];
+    }
+    compositeRun(t.pixels + static_cast<size_t>(py) * t.pitch + x0 + lo, row, n, paint, m);
+  }
+}
+
+// The fill colour as a premultiplied pixel (straight for copying).
+uint32_t fillPixel(const Paint& p) {
+  if (p.mode == Mode::COPY) return 0xff000000u | uint32_t{p.r} << 16 | uint32_t{p.g} << 8 | p.b;
+  return uint32_t{p.a} << 24 | mul255(p.r, p.a) << 16 | mul255(p.g, p.a) << 8 | mul255(p.b, p.a);
+}
+
+// A row of one fill pixel, composited like a picture's row.
+void fillRun(uint32_t* d, int n, uint32_t pixel, const Paint& paint) {
+  // Clearing and solid boxes are plain stores.
+  if (paint.mode == Mode::COPY || (paint.mode == Mode::BLEND && pixel >> 24 == 255)) {
+    std::fill(d, d + n, pixel);
+    return;
+  }
+  uint32_t* row = rowBuffer(n);
+  std::fill(row, row + n, pixel);
+  const Mod none{255, 255, 255, 255};
+  switch (paint.mode) {
+    case Mode::COPY:
+      composite<Mode::COPY, false>(d, row, n, none);
+      break;
+    case Mode::BLEND:
+      composite<Mode::BLEND, false>(d, row, n, none);
+      break;
+    case Mode::ADD:
+      composite<Mode::ADD, false>(d, row, n, none);
+      break;
+  }
+}
+
+}  // namespace
+
+Picture::Picture(const uint8_t* rgba, int width, int height)
+    : w(std::max(width, 0)), h(std::max(height, 0)), pixels(static_cast<size_t>(w) * h) {
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const uint8_t* p = rgba + i * 4;
+    uint32_t a = p[3];
+    if (a != 255) isOpaque = false;
+    pixels[i] = a << 24 | mul255(p[0], a) << 16 | mul255(p[1], a) << 8 | mul255(p[2], a);
+  }
+  if (isOpaque) return;
+  straightPixels.resize(pixels.size());
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const uint8_t* p = rgba + i * 4;
+    straightPixels[i] = uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+  }
+}
+
+void DrawPicture(const Target& t, const Region& r, float x, float y, float w, float h,
+                 double degrees, float cx, float cy, bool flipX, bool flipY, const Paint& paint) {
+  if (!t.pixels || !r.picture || r.w <= 0 || r.h <= 0 || !(w > 0) || !(h > 0)) return;
+  if (r.x < 0 || r.y < 0 || r.x + r.w > r.picture->width() || r.y + r.h > r.picture->height())
+    return;
+  if (paint.mode != Mode::COPY && paint.a == 0) return;  // changes no pixel
+  const int pitch = r.picture->width();
+  const uint32_t* base =
+      paint.mode == Mode::COPY ? r.picture->straight() : r.picture->premultiplied();
+  const uint32_t* src = base + static_cast<size_t>(r.y) * pitch + r.x;
+  const double turn = std::fmod(degrees, 360.0);
+  if (turn == 0)
+    drawUpright(t, r, src, pitch, x, y, w, h, flipX, flipY, paint);
+  else
+    drawTurned(t, r, src, pitch, x, y, w, h, degrees, cx, cy, flipX, flipY, paint);
+}
+
+void FillRect(const Target& t, int x, int y, int w, int h, const Paint& paint) {
+  if (!t.pixels || w <= 0 || h <= 0) return;
+  const int x0 = std::max(x, t.clipX0), x1 = std::min(x + w, t.clipX1);
+  const int y0 = std::max(y, t.clipY0), y1 = std::min(y + h, t.clipY1);
+  if (x0 >= x1 || y0 >= y1) return;
+  const uint32_t s = fillPixel(paint);
+  for (int py = y0; py < y1; ++py)
+    fillRun(t.pixels + static_cast<size_t>(py) * t.pitch + x0, x1 - x0, s, paint);
+}
+
+void FillQuad(const Target& t, const float (&q)[8], const Paint& paint) {
+  if (!t.pixels) return;
+  float minY = q[1], maxY = q[1];
+  for (int i = 1; i < 4; ++i) {
+    minY = std::min(minY, q[i * 2 + 1]);
+    maxY = std::max(maxY, q[i * 2 + 1]);
+  }
+  int y0, y1;
+  pixelSpan(minY, maxY, t.clipY0, t.clipY1, y0, y1);
+  const uint32_t s = fillPixel(paint);
+  for (int py = y0; py < y1; ++py) {
+    // Where the row's centre line crosses the edges: a convex shape spans one run.
+    const float cy = static_cast<float>(py) + 0.5f;
+    float left = 1e30f, right = -1e30f;
+    for (int i = 0; i < 4; ++i) {
+      float ax = q[i * 2], ay = q[i * 2 + 1], bx = q[(i + 1) % 4 * 2], by = q[(i + 1) % 4 * 2 + 1];
+      if (ay == by || cy < std::min(ay, by) || cy > std::max(ay, by)) continue;
+      float ex = ax + (cy - ay) * (bx - ax) / (by - ay);
+      left = std::min(left, ex);
+      right = std::max(right, ex);
+    }
+    if (left > right) continue;
+    int x0, x1;
+    pixelSpan(left, right, t.clipX0, t.clipX1, x0, x1);
+    if (x0 < x1) fillRun(t.pixels + static_cast<size_t>(py) * t.pitch + x0, x1 - x0, s, paint);
+  }
+}
+
+}  // namespace soft

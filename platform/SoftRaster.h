@@ -1,0 +1,60 @@
+#pragma once
+// Our own pixel pipeline for windows without an accelerated renderer. SDL's software
+// renderer blends tinted, faded and turned pictures several times slower than a busy
+// in-game frame can afford, so there pictures and fills are drawn here, straight into
+// the window's 32-bit pixels (0x..RRGGBB). The results follow SDL's blend rules.
+#include <cstdint>
+#include <vector>
+
+namespace soft {
+
+// A picture as premultiplied 0xAARRGGBB pixels, rows top to bottom.
+class Picture {
+ public:
+  Picture(const uint8_t* rgba, int w, int h);  // from straight RGBA bytes
+  int width() const { return w; }
+  int height() const { return h; }
+  bool opaque() const { return isOpaque; }
+  const uint32_t* premultiplied() const { return pixels.data(); }
+  // Straight colour, for solid drawing, which copies colour and ignores alpha.
+  const uint32_t* straight() const { return isOpaque ? pixels.data() : straightPixels.data(); }
+
+ private:
+  int w, h;
+  bool isOpaque = true;
+  std::vector<uint32_t> pixels;
+  std::vector<uint32_t> straightPixels;  // empty when opaque: the same as pixels
+};
+
+// The pixels drawn into and the clip rectangle (half-open, within the pixels).
+struct Target {
+  uint32_t* pixels = nullptr;
+  int pitch = 0;  // pixels per row
+  int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
+};
+
+enum class Mode { COPY, BLEND, ADD };
+
+// Colour and alpha modulation, straight (0-255), and how the result meets the target.
+struct Paint {
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+  Mode mode = Mode::BLEND;
+  bool filtered = false;  // bilinear sampling when scaled or turned
+};
+
+// A rectangle of a picture; it must lie inside the picture.
+struct Region {
+  const Picture* picture = nullptr;
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
+// Draws the region over the rectangle (x, y, w, h) of the target, mirrored inside the
+// rectangle when asked, then turned `degrees` clockwise about (cx, cy), a point given
+// relative to the rectangle's corner. A pixel is drawn when its centre falls inside.
+void DrawPicture(const Target& target, const Region& region, float x, float y, float w, float h,
+                 double degrees, float cx, float cy, bool flipX, bool flipY, const Paint& paint);
+void FillRect(const Target& target, int x, int y, int w, int h, const Paint& paint);
+// A convex quadrilateral, corners in order round it (x0, y0, x1, y1, ...).
+void FillQuad(const Target& target, const float (&corners)[8], const Paint& paint);
+
+}  // namespace soft

@@ -1,0 +1,108 @@
+// The game's own pixel pipeline against SDL's software renderer: one scene of every kind
+// of draw, recorded, then drawn again straight through SDL. The two frames must agree
+// but for rounding and the odd pixel along turned edges.
+#include <cstdlib>
+
+#include "platform/DrawRecord.h"
+#include "platform/Font.h"
+#include "tests/platform/HeadlessDisplay.h"
+
+namespace {
+
+// 24 by 24: a colour ramp whose alpha falls off towards the edges, as sprites do.
+TPixmap sprite() {
+  TPixmap p(24, 24);
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 24; ++x) {
+      int edge = std::min(std::min(x, 23 - x), std::min(y, 23 - y));
+      uint32_t a = static_cast<uint32_t>(std::min(255, edge * 40));
+      p.setPixel(x, y,
+                 a << 24 | static_cast<uint32_t>(x * 10) << 16 |
+                     static_cast<uint32_t>(y * 10) << 8 | 0x80);
+    }
+  return p;
+}
+
+void scene(TImage& image, TImage& opaque) {
+  SetClsColor(30, 40, 50);
+  Cls();
+  DrawImage(opaque, 0, 0);
+  DrawImage(image, 10, 10);
+  SetAlpha(0.5f);
+  DrawImage(image, 40, 10);
+  SetColor(255, 120, 0);
+  DrawImage(image, 70, 10);
+  SetBlend(Blend::LIGHT);
+  DrawImage(image, 100, 10);
+  SetBlend(Blend::ALPHA);
+  SetAlpha(1);
+  SetColor(255, 255, 255);
+  SetScale(2.5f, 2.5f);
+  DrawImage(image, 10, 50);
+  SetScale(0.5f, 0.5f);
+  DrawImage(image, 80, 50);
+  SetScale(-1, 1);
+  DrawImage(image, 130, 50);
+  SetScale(1.5f, 1.5f);
+  SetRotation(30);
+  DrawImage(image, 120, 100);
+  SetRotation(0);
+  SetScale(1, 1);
+  SetColor(0, 200, 255);
+  SetAlpha(0.6f);
+  DrawRect(60, 110, 30, 20);
+  SetAlpha(1);
+  DrawLine(5, 150, 150, 130);
+  SetColor(255, 255, 255);
+  DrawSubImageRect(image, 160, 10, 20, 30, 4, 4, 10, 10);
+  SetBlend(Blend::SOLID);
+  DrawImage(image, 160, 60);
+  SetBlend(Blend::ALPHA);
+  DrawText("Lumbrise", 20, 125);
+}
+
+}  // namespace
+
+using SoftVsSdl = HeadlessDisplay;
+
+TEST_F(SoftVsSdl, everyKindOfDrawLooksAsSdlDrawsIt) {
+  ImagePtr image = LoadImageFromPixmap(sprite());
+  TPixmap flat(200, 160);
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < 200; ++x)
+      flat.setPixel(x, y, 0xff000000u | static_cast<uint32_t>(x) << 8 | static_cast<uint32_t>(y));
+  ImagePtr background = LoadImageFromPixmap(flat);
+  MidHandleImage(*image);
+  FontPtr font = LoadImageFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 18);
+  ASSERT_TRUE(image && background && font);
+  SetImageFont(font);
+  open(200, 160);
+  DrawRecord::Start();
+  scene(*image, *background);
+  DrawRecord::Stop();
+  auto ours = GrabBackBuffer();
+  EXPECT_GT(DrawRecord::Count(), 15);
+  SetClsColor(255, 0, 255);
+  Cls();
+  DrawRecord::ReplayThroughSdl();
+  auto sdl = GrabBackBuffer();
+  DrawRecord::Clear();
+  ASSERT_TRUE(ours && sdl);
+  int far = 0, total = 0;
+  long difference = 0;
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < 200; ++x) {
+      uint32_t a = rgb(*ours, x, y), b = rgb(*sdl, x, y);
+      int worst = 0;
+      for (int shift = 0; shift <= 16; shift += 8)
+        worst = std::max(worst, std::abs(static_cast<int>((a >> shift) & 255) -
+                                         static_cast<int>((b >> shift) & 255)));
+      difference += worst;
+      far += worst > 24;
+      ++total;
+    }
+  EXPECT_LT(far, total / 100) << "pixels far from SDL's";
+  EXPECT_LT(static_cast<double>(difference) / total, 2.0) << "mean difference";
+  SavePixmapPNG(*ours, outputDir() + "/ours.png");
+  SavePixmapPNG(*sdl, outputDir() + "/sdl.png");
+}
