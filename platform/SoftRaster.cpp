@@ -351,8 +351,12 @@ void drawTurned(const Target& t, const Region& r, const uint32_t* src, int pitch
         int iu1 = std::clamp(iu + 1, 0, maxU), iv1 = std::clamp(iv + 1, 0, maxV);
         iu = std::clamp(iu, 0, maxU);
         iv = std::clamp(iv, 0, maxV);
-        row[i] = bilinear(src + static_cast<size_t>(iv) * pitch,
-                          src + static_cast<size_t>(iv1) * pitch, iu, iu1, fu, fv);
+        const uint32_t* top = src + static_cast<size_t>(iv) * pitch;
+        const uint32_t* bottom = src + static_cast<size_t>(iv1) * pitch;
+        // Clear texels are zero when premultiplied: round sprites have many of them.
+        row[i] = (top[iu] | top[iu1] | bottom[iu] | bottom[iu1]) == 0
+                     ? 0
+                     : bilinear(top, bottom, iu, iu1, fu, fv);
       }
     } else {
       int32_t u = static_cast<int32_t>(std::lround((u0 + lo * du) * 65536.0));
@@ -397,19 +401,28 @@ void fillRun(uint32_t* d, int n, uint32_t pixel, const Paint& paint) {
 }  // namespace
 
 Picture::Picture(const uint8_t* rgba, int width, int height)
-    : w(std::max(width, 0)), h(std::max(height, 0)), pixels(static_cast<size_t>(w) * h) {
+    : w(std::max(width, 0)),
+      h(std::max(height, 0)),
+      source(rgba),
+      pixels(static_cast<size_t>(w) * h) {
   for (size_t i = 0; i < pixels.size(); ++i) {
     const uint8_t* p = rgba + i * 4;
     uint32_t a = p[3];
     if (a != 255) isOpaque = false;
     pixels[i] = a << 24 | mul255(p[0], a) << 16 | mul255(p[1], a) << 8 | mul255(p[2], a);
   }
-  if (isOpaque) return;
-  straightPixels.resize(pixels.size());
-  for (size_t i = 0; i < pixels.size(); ++i) {
-    const uint8_t* p = rgba + i * 4;
-    straightPixels[i] = uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+}
+
+const uint32_t* Picture::straight() const {
+  if (isOpaque) return pixels.data();
+  if (straightPixels.empty()) {
+    straightPixels.resize(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) {
+      const uint8_t* p = source + i * 4;
+      straightPixels[i] = uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+    }
   }
+  return straightPixels.data();
 }
 
 void DrawPicture(const Target& t, const Region& r, float x, float y, float w, float h,

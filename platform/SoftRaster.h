@@ -11,19 +11,23 @@ namespace soft {
 // A picture as premultiplied 0xAARRGGBB pixels, rows top to bottom.
 class Picture {
  public:
-  Picture(const uint8_t* rgba, int w, int h);  // from straight RGBA bytes
+  // From straight RGBA bytes. Solid drawing of a picture with see-through pixels reads
+  // them again later, so they must outlive the picture.
+  Picture(const uint8_t* rgba, int w, int h);
   int width() const { return w; }
   int height() const { return h; }
   bool opaque() const { return isOpaque; }
   const uint32_t* premultiplied() const { return pixels.data(); }
-  // Straight colour, for solid drawing, which copies colour and ignores alpha.
-  const uint32_t* straight() const { return isOpaque ? pixels.data() : straightPixels.data(); }
+  // Straight colour, for solid drawing, which copies colour and ignores alpha; made on
+  // first use, since few pictures are ever drawn solid.
+  const uint32_t* straight() const;
 
  private:
   int w, h;
   bool isOpaque = true;
+  const uint8_t* source;
   std::vector<uint32_t> pixels;
-  std::vector<uint32_t> straightPixels;  // empty when opaque: the same as pixels
+  mutable std::vector<uint32_t> straightPixels;  // stays empty when opaque: the same as pixels
 };
 
 // The pixels drawn into and the clip rectangle (half-open, within the pixels).
