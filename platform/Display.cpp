@@ -188,6 +188,7 @@ bool OpenGraphics(int width, int height, bool fullScreen, int refreshHz) {
 }
 
 void CloseGraphics() {
+  gfx::FlushDrawing();  // nothing may wait for a window that is gone
   if (state.renderer) SDL_DestroyRenderer(state.renderer);  // frees every texture too
   if (state.window) SDL_DestroyWindow(state.window);
   state.frame = nullptr;
@@ -277,6 +278,7 @@ void Cls() {
 
 void Flip() {
   if (state.renderer) {
+    gfx::FlushDrawing();
     TestHost::beforePresent();
     if (state.frame) {
       SDL_SetRenderTarget(state.renderer, nullptr);
@@ -429,6 +431,7 @@ std::shared_ptr<TPixmap> GrabBackBuffer() {
   if (!state.renderer) return nullptr;
   auto pixmap = std::make_shared<TPixmap>(state.windowW, state.windowH);
   // Reading ignores the clip rectangle; the whole frame is wanted.
+  gfx::FlushDrawing();
   if (SDL_RenderReadPixels(state.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixmap->data(),
                            state.windowW * 4) != 0)
     return nullptr;

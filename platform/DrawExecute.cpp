@@ -90,15 +90,58 @@ void executeSdl(const DrawOp& op) {
                     static_cast<SDL_RendererFlip>(op.flip));
 }
 
+// A solid box waits until something could show it: the in-game screens clear the
+// window and at once cover all of it with an opaque background, which hides the clear.
+DrawOp pendingBox;
+bool boxPending = false;
+
+bool solidBox(const DrawOp& op) { return !op.image && op.box && op.blend == SDL_BLENDMODE_NONE; }
+
+bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Whether the op replaces every pixel of the rectangle whatever was under it: an opaque
+// picture copied pixel for pixel, neither turned nor mirrored.
+bool hides(const DrawOp& op, const SDL_Rect& area) {
+  if (!op.image || op.blend != SDL_BLENDMODE_NONE || op.angle != 0 || op.flip != SDL_FLIP_NONE ||
+      !op.image->opaque() || std::fabs(op.dst.w - static_cast<float>(op.src.w)) > 1e-3f ||
+      std::fabs(op.dst.h - static_cast<float>(op.src.h)) > 1e-3f)
+    return false;
+  // The pixels whose centres the picture covers, as the pipeline picks them.
+  SDL_Rect covered{static_cast<int>(std::ceil(op.dst.x - 0.5f)),
+                   static_cast<int>(std::ceil(op.dst.y - 0.5f)), op.src.w, op.src.h};
+  return contains(covered, area) && contains(op.clip, area);
+}
+
 }  // namespace
+
+void FlushDrawing() {
+  if (!boxPending) return;
+  boxPending = false;
+  if (state.renderer && state.soft) executeSoft(pendingBox);
+}
 
 void Execute(const DrawOp& op, bool throughSdl) {
   if (!state.renderer) return;
   if (recordOp) recordOp(op);
-  if (state.soft && !throughSdl)
-    executeSoft(op);
-  else
+  if (!state.soft || throughSdl) {
+    FlushDrawing();
     executeSdl(op);
+    return;
+  }
+  SDL_Rect area;
+  if (boxPending && SDL_IntersectRect(&pendingBox.boxRect, &pendingBox.clip, &area) &&
+      !hides(op, area))
+    FlushDrawing();
+  boxPending = false;
+  if (solidBox(op)) {
+    pendingBox = op;
+    boxPending = true;
+    return;
+  }
+  executeSoft(op);
 }
 
 }  // namespace gfx

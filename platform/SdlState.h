@@ -124,6 +124,9 @@ struct DrawOp {
 // Draws the op: by our own pixel pipeline in software mode, else (or when asked) through
 // SDL's renderer. Ops are recorded first while a recording runs (DrawRecord.h).
 void Execute(const DrawOp& op, bool throughSdl = false);
+// Draws whatever Execute has held back; called before the window's pixels are read or
+// shown.
+void FlushDrawing();
 inline void (*recordOp)(const DrawOp& op) = nullptr;
 
 // Draws `src` of an image's cell as a quad: its top-left lies at (lx, ly) and its size is

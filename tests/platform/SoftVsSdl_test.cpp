@@ -106,3 +106,42 @@ TEST_F(SoftVsSdl, everyKindOfDrawLooksAsSdlDrawsIt) {
   SavePixmapPNG(*ours, outputDir() + "/ours.png");
   SavePixmapPNG(*sdl, outputDir() + "/sdl.png");
 }
+
+// A clear is held back until something could show it; whatever follows, every pixel
+// not covered by an opaque picture shows the clear colour.
+TEST_F(SoftVsSdl, aClearShowsWhereverNothingOpaqueCoversIt) {
+  TPixmap whole(60, 40), half(30, 40), glass(60, 40);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 60; ++x) {
+      whole.setPixel(x, y, 0xff00ff00u);
+      if (x < 30) half.setPixel(x, y, 0xff0000ffu);
+      glass.setPixel(x, y, 0x00ffffffu);
+    }
+  ImagePtr cover = LoadImageFromPixmap(whole), left = LoadImageFromPixmap(half),
+           clear = LoadImageFromPixmap(glass);
+  open(60, 40);
+  struct Case {
+    const char* name;
+    TImage* image;
+    float x;
+    uint32_t atLeft, atRight;
+  };
+  const Case cases[] = {
+      {"covered", cover.get(), 0, 0x00ff00, 0x00ff00},
+      {"half covered", left.get(), 0, 0x0000ff, 0xff0000},
+      {"covered off by a pixel", cover.get(), 1, 0xff0000, 0x00ff00},
+      {"see-through", clear.get(), 0, 0xff0000, 0xff0000},
+  };
+  for (const Case& k : cases) {
+    SetClsColor(0, 0, 0);
+    Cls();
+    Flip();
+    SetClsColor(255, 0, 0);
+    Cls();
+    DrawImage(*k.image, k.x, 0);
+    auto frame = GrabBackBuffer();
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(rgb(*frame, 0, 20), k.atLeft) << k.name;
+    EXPECT_EQ(rgb(*frame, 59, 20), k.atRight) << k.name;
+  }
+}
