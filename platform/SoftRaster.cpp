@@ -6,6 +6,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace soft {
 
@@ -91,11 +94,84 @@ inline __m128i alphas(__m128i wide) {
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define LUMBRISE_AVX2 1
+// The same four-at-a-time arithmetic eight at a time, for processors that have AVX2
+// (asked at run time: the game is built for any x86-64).
+__attribute__((target("avx2"))) inline __m256i div255x8(__m256i x) {
+  __m256i t = _mm256_add_epi16(x, _mm256_set1_epi16(128));
+  return _mm256_srli_epi16(_mm256_add_epi16(t, _mm256_srli_epi16(t, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i alphasx8(__m256i wide) {
+  return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(wide, _MM_SHUFFLE(3, 3, 3, 3)),
+                                _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+// Composites the first pixels eight at a time; answers how many it did.
+template <Mode M, bool MOD>
+__attribute__((target("avx2"))) int compositeAvx2(uint32_t* d, const uint32_t* s, int n,
+                                                  const Mod& m) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  const __m256i factors =
+      _mm256_set_epi16(static_cast<short>(m.a), static_cast<short>(m.r), static_cast<short>(m.g),
+                       static_cast<short>(m.b), static_cast<short>(m.a), static_cast<short>(m.r),
+                       static_cast<short>(m.g), static_cast<short>(m.b), static_cast<short>(m.a),
+                       static_cast<short>(m.r), static_cast<short>(m.g), static_cast<short>(m.b),
+                       static_cast<short>(m.a), static_cast<short>(m.r), static_cast<short>(m.g),
+                       static_cast<short>(m.b));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    __m256i sp = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i));
+    __m256i* dp = reinterpret_cast<__m256i*>(d + i);
+    if constexpr (M != Mode::COPY) {
+      if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(sp, alphaMask), zero)) == -1)
+        continue;
+      if constexpr (M == Mode::BLEND && !MOD) {
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(sp, alphaMask), alphaMask)) ==
+            -1) {
+          _mm256_storeu_si256(dp, sp);
+          continue;
+        }
+      }
+    }
+    // Unpacking and packing both work within each 128-bit half, so pixel order holds.
+    __m256i lo = _mm256_unpacklo_epi8(sp, zero), hi = _mm256_unpackhi_epi8(sp, zero);
+    if constexpr (MOD) {
+      lo = div255x8(_mm256_mullo_epi16(lo, factors));
+      hi = div255x8(_mm256_mullo_epi16(hi, factors));
+    }
+    if constexpr (M == Mode::COPY) {
+      _mm256_storeu_si256(dp, _mm256_or_si256(_mm256_packus_epi16(lo, hi), alphaMask));
+    } else if constexpr (M == Mode::ADD) {
+      __m256i dv = _mm256_loadu_si256(dp);
+      _mm256_storeu_si256(dp, _mm256_adds_epu8(dv, MOD ? _mm256_packus_epi16(lo, hi) : sp));
+    } else {
+      const __m256i full = _mm256_set1_epi16(255);
+      __m256i dv = _mm256_loadu_si256(dp);
+      __m256i dlo = _mm256_unpacklo_epi8(dv, zero), dhi = _mm256_unpackhi_epi8(dv, zero);
+      dlo = _mm256_add_epi16(
+          lo, div255x8(_mm256_mullo_epi16(dlo, _mm256_sub_epi16(full, alphasx8(lo)))));
+      dhi = _mm256_add_epi16(
+          hi, div255x8(_mm256_mullo_epi16(dhi, _mm256_sub_epi16(full, alphasx8(hi)))));
+      _mm256_storeu_si256(dp, _mm256_packus_epi16(dlo, dhi));
+    }
+  }
+  return i;
+}
+
+const bool hasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 // Blends n source pixels (premultiplied, or straight for copying) onto n target pixels.
-// The same arithmetic as put(), four pixels at a time where the processor allows.
+// The same arithmetic as put(), four or eight pixels at a time where the processor allows.
 template <Mode M, bool MOD>
 void composite(uint32_t* d, const uint32_t* s, int n, const Mod& m) {
   int i = 0;
+#ifdef LUMBRISE_AVX2
+  if (hasAvx2 && n >= 8) i = compositeAvx2<M, MOD>(d, s, n, m);
+#endif
 #ifdef __SSE2__
   const __m128i zero = _mm_setzero_si128();
   const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));

@@ -88,7 +88,7 @@ void draw(Canvas& c, const soft::Picture& pic, float x, float y, float w, float 
 
 }  // namespace
 
-TEST(SoftRaster, blendsAsSdlDoesOneAndFourAtATime) {
+TEST(SoftRaster, blendsAsSdlDoesOneFourAndEightAtATime) {
   struct Case {
     uint32_t dst, src;
     soft::Paint paint;
@@ -105,18 +105,21 @@ TEST(SoftRaster, blendsAsSdlDoesOneAndFourAtATime) {
       {0xff102030, 0xffff8040, {128, 255, 64, 10, Mode::COPY}},    // and ignores alpha
   };
   for (const Case& k : cases) {
-    auto bytes = flat(9, 1, k.src);
-    soft::Picture pic(bytes.data(), 9, 1);
-    Canvas c(17, 12, k.dst);
-    // Nine wide takes the four-at-a-time path and the tail; one wide only the tail.
-    draw(c, pic, 4, 4, 9, 1, 0, k.paint);
+    auto bytes = flat(13, 1, k.src);
+    soft::Picture pic(bytes.data(), 13, 1);
+    Canvas c(21, 12, k.dst);
+    // Thirteen wide takes the eight-at-a-time path (where the processor has it), the
+    // four-at-a-time one and the one-at-a-time tail; one wide only the tail.
+    draw(c, pic, 4, 4, 13, 1, 0, k.paint);
     soft::Region one{&pic, 0, 0, 1, 1};
     soft::DrawPicture(c.target, one, 4, 5, 1, 1, 0, 0, 0, false, false, k.paint);
     uint32_t expected = sdlReference(k.dst, k.src, k.paint);
-    for (int x = 4; x < 13; ++x)
+    for (int x = 4; x < 17; ++x) {
       EXPECT_TRUE(within(c.at(x, 4), expected, 1))
           << std::hex << "dst " << k.dst << " src " << k.src << " got " << c.at(x, 4) << " want "
           << expected;
+      EXPECT_EQ(c.at(x, 4), c.at(4, 4)) << "every path gives the same pixel, at " << x;
+    }
     EXPECT_EQ(c.at(4, 5) & 0xffffff, c.at(4, 4) & 0xffffff) << std::hex << k.src;
     EXPECT_EQ(c.at(4, 6), k.dst);
     EXPECT_TRUE(c.guardIntact());
