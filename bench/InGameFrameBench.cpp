@@ -92,12 +92,15 @@ void StartLevel(TMainGame& game) {
   for (int k = 0; k < 2000 && game.state != "NORMAL"; ++k) Frame(game);
 }
 
-// Turns the chip in the middle into the cross fire and fires it.
+// Turns the chip in the middle into the cross fire and fires it. A chip takes on its new
+// type only when its cross-fade is over, so the frames until then run untimed.
 bool Fire(TMainGame& game) {
   TTile* cell = game.level ? game.level->getTile(ROW, COL) : nullptr;
   ChipDataPtr type = game.m3Game->getBonusChipData(CROSS_FIRE);
   if (!cell || !cell->chip || !type || game.state != "NORMAL") return false;
   game.m3Game->createBonusOnChip(cell->chip, type, false);
+  for (int k = 0; k < 240 && cell->chip && cell->chip->cd != type; ++k) Frame(game);
+  if (!cell->chip || cell->chip->cd != type || game.state != "NORMAL") return false;
   cell->chip->POWERUP();
   return true;
 }

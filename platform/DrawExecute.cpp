@@ -1,7 +1,11 @@
 // Where a draw op meets the pixels: our own pipeline in software mode, SDL's renderer
 // otherwise.
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
+#include "platform/BandWorkers.h"
 #include "platform/SdlState.h"
 
 using gfx::state;
@@ -21,22 +25,21 @@ soft::Mode softMode(SDL_BlendMode blend) {
   }
 }
 
-// The window's pixels under the op's clip; false when there are none to draw into.
-bool softTarget(const SDL_Rect& clip, soft::Target& t) {
-  SDL_Surface* surface = state.window ? SDL_GetWindowSurface(state.window) : nullptr;
-  if (!surface || !surface->pixels) return false;
-  t.pixels = static_cast<uint32_t*>(surface->pixels);
-  t.pitch = surface->pitch / 4;
-  t.clipX0 = std::max(clip.x, 0);
-  t.clipY0 = std::max(clip.y, 0);
-  t.clipX1 = std::min(clip.x + clip.w, surface->w);
-  t.clipY1 = std::min(clip.y + clip.h, surface->h);
+// The window's pixels, clipped to the rows [top, bottom) and the op's clip; false when
+// none are left to draw into.
+bool clipTarget(const soft::Target& window, const SDL_Rect& clip, int top, int bottom,
+                soft::Target& t) {
+  t = window;
+  t.clipX0 = std::max(clip.x, window.clipX0);
+  t.clipX1 = std::min(clip.x + clip.w, window.clipX1);
+  t.clipY0 = std::max({clip.y, window.clipY0, top});
+  t.clipY1 = std::min({clip.y + clip.h, window.clipY1, bottom});
   return t.clipX0 < t.clipX1 && t.clipY0 < t.clipY1;
 }
 
-void executeSoft(const DrawOp& op) {
+void executeSoft(const DrawOp& op, const soft::Target& window, int top, int bottom) {
   soft::Target t;
-  if (!softTarget(op.clip, t)) return;
+  if (!clipTarget(window, op.clip, top, bottom, t)) return;
   soft::Paint paint{op.color.r, op.color.g,         op.color.b,
                     op.color.a, softMode(op.blend), op.filtered};
   if (!op.image) {
@@ -90,6 +93,87 @@ void executeSdl(const DrawOp& op) {
                     static_cast<SDL_RendererFlip>(op.flip));
 }
 
+// The ops of a frame wait here, each with the rows it may touch, until the pixels are
+// read or shown; then they are drawn in bands of rows on a few threads, each band
+// taking every op that reaches into it, in order.
+struct Queued {
+  DrawOp op;
+  std::shared_ptr<const TTextureImage> image;  // kept alive until drawn
+  int top, bottom;
+};
+std::vector<Queued> queued;
+constexpr int BAND_ROWS = 32;
+
+// The window's pixels as a target, or false.
+bool windowTarget(soft::Target& t) {
+  SDL_Surface* surface = state.window ? SDL_GetWindowSurface(state.window) : nullptr;
+  if (!surface || !surface->pixels) return false;
+  t = {static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, 0, 0, surface->w, surface->h};
+  return true;
+}
+
+// Rows the op may touch, a row to spare either way.
+void rowsOf(const DrawOp& op, int& top, int& bottom) {
+  float y0, y1;
+  if (op.image && op.angle != 0) {
+    // Turned about the centre: every corner stays within the radius of the farthest.
+    float cx = op.center.x, cy = op.center.y;
+    float rx = std::max(std::fabs(cx), std::fabs(op.dst.w - cx)),
+          ry = std::max(std::fabs(cy), std::fabs(op.dst.h - cy));
+    float radius = std::sqrt(rx * rx + ry * ry);
+    y0 = op.dst.y + cy - radius;
+    y1 = op.dst.y + cy + radius;
+  } else if (op.image) {
+    y0 = op.dst.y;
+    y1 = op.dst.y + op.dst.h;
+  } else if (op.box) {
+    y0 = static_cast<float>(op.boxRect.y);
+    y1 = static_cast<float>(op.boxRect.y + op.boxRect.h);
+  } else {
+    y0 = y1 = op.quad[0].y;
+    for (const SDL_FPoint& p : op.quad) {
+      y0 = std::min(y0, p.y);
+      y1 = std::max(y1, p.y);
+    }
+  }
+  top = std::max(static_cast<int>(std::clamp(std::floor(y0), -1e9f, 1e9f)) - 1, op.clip.y);
+  bottom =
+      std::min(static_cast<int>(std::clamp(std::ceil(y1), -1e9f, 1e9f)) + 1, op.clip.y + op.clip.h);
+}
+
+void drawQueued() {
+  if (queued.empty()) return;
+  soft::Target window;
+  if (windowTarget(window)) {
+    const int bands = (window.clipY1 + BAND_ROWS - 1) / BAND_ROWS;
+    TBandWorkers::get().run(bands, [&](int band) {
+      const int top = band * BAND_ROWS, bottom = top + BAND_ROWS;
+      for (const Queued& q : queued)
+        if (q.top < bottom && q.bottom > top) executeSoft(q.op, window, top, bottom);
+    });
+  }
+  queued.clear();
+}
+
+void queue(const DrawOp& op) {
+  Queued q{op, nullptr, 0, 0};
+  if (op.image) {
+    q.image = op.image->weak_from_this().lock();
+    // Pictures are made here, on this thread: the bands only read them.
+    const soft::Picture& picture = op.image->softPicture();
+    if (op.blend == SDL_BLENDMODE_NONE) picture.straight();
+    if (!q.image) {
+      // Nobody else keeps it alive: draw it now, after everything before it.
+      drawQueued();
+      soft::Target window;
+      if (windowTarget(window)) executeSoft(op, window, window.clipY0, window.clipY1);
+      return;
+    }
+  }
+  rowsOf(op, q.top, q.bottom);
+  if (q.top < q.bottom) queued.push_back(std::move(q));
+}
+
 // A solid box waits until something could show it: the in-game screens clear the
 // window and at once cover all of it with an opaque background, which hides the clear.
 DrawOp pendingBox;
@@ -118,9 +202,9 @@ bool hides(const DrawOp& op, const SDL_Rect& area) {
 }  // namespace
 
 void FlushDrawing() {
-  if (!boxPending) return;
+  if (boxPending) queue(pendingBox);
   boxPending = false;
-  if (state.renderer && state.soft) executeSoft(pendingBox);
+  drawQueued();
 }
 
 void Execute(const DrawOp& op, bool throughSdl) {
@@ -134,14 +218,14 @@ void Execute(const DrawOp& op, bool throughSdl) {
   SDL_Rect area;
   if (boxPending && SDL_IntersectRect(&pendingBox.boxRect, &pendingBox.clip, &area) &&
       !hides(op, area))
-    FlushDrawing();
+    queue(pendingBox);
   boxPending = false;
   if (solidBox(op)) {
     pendingBox = op;
     boxPending = true;
     return;
   }
-  executeSoft(op);
+  queue(op);
 }
 
 }  // namespace gfx

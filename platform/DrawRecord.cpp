@@ -35,6 +35,7 @@ int Count() { return static_cast<int>(ops.size()); }
 void Replay() {
   Stop();
   for (const gfx::DrawOp& op : ops) gfx::Execute(op);
+  gfx::FlushDrawing();
 }
 
 void ReplayThroughSdl() {

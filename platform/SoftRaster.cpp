@@ -360,19 +360,113 @@ void drawUpright(const Target& t, const Region& r, const uint32_t* src, int pitc
   }
 }
 
-// Narrows [lo, hi) to the steps k where 0 <= u0 + k * du < limit.
-void narrow(double u0, double du, double limit, int& lo, int& hi) {
-  if (std::fabs(du) < 1e-12) {
+inline int floorToInt(double x) {
+  const int i = static_cast<int>(x);
+  return i - (x < i);
+}
+
+// Narrows [lo, hi) to the steps k where 0 <= u0 + k * du < limit; inverse is 1 / du.
+// A step that barely moves counts as none: over a row it moves less than a millionth.
+inline void narrow(double u0, double du, double inverse, double limit, int& lo, int& hi) {
+  if (std::fabs(du) < 1e-9) {
     if (u0 < 0 || u0 >= limit) hi = lo;
     return;
   }
-  double a = (0 - u0) / du, b = (limit - u0) / du;
+  // Kept well inside int before converting.
+  const double a = std::clamp(-u0 * inverse, -1e9, 1e9),
+               b = std::clamp((limit - u0) * inverse, -1e9, 1e9);
   if (du > 0) {
-    lo = std::max(lo, static_cast<int>(std::ceil(a)));
-    hi = std::min(hi, static_cast<int>(std::ceil(b)));
+    lo = std::max(lo, -floorToInt(-a));
+    hi = std::min(hi, -floorToInt(-b));
   } else {
-    lo = std::max(lo, static_cast<int>(std::floor(b)) + 1);
-    hi = std::min(hi, static_cast<int>(std::floor(a)) + 1);
+    lo = std::max(lo, floorToInt(b) + 1);
+    hi = std::min(hi, floorToInt(a) + 1);
+  }
+}
+
+// 16.16 fixed point, rounded (kept inside int32: no picture is 30,000 texels across).
+inline int32_t fixed(double v) {
+  const double t = std::clamp(v * 65536.0 + 0.5, -2e9, 2e9);
+  return floorToInt(t);
+}
+
+// Bilinear samples for steps [from, to) of a turned row that starts at (u, v) (16.16,
+// already half a texel back), neighbours clamped to the picture.
+void sampleEdge(uint32_t* row, int from, int to, const uint32_t* src, int pitch, int32_t u,
+                int32_t v, int32_t stepU, int32_t stepV, int maxU, int maxV) {
+  u += from * stepU;
+  v += from * stepV;
+  for (int i = from; i < to; ++i, u += stepU, v += stepV) {
+    int iu = u >> 16, iv = v >> 16;
+    uint32_t fu = (static_cast<uint32_t>(u) >> 8) & 255, fv = (static_cast<uint32_t>(v) >> 8) & 255;
+    int iu1 = std::clamp(iu + 1, 0, maxU), iv1 = std::clamp(iv + 1, 0, maxV);
+    iu = std::clamp(iu, 0, maxU);
+    iv = std::clamp(iv, 0, maxV);
+    const uint32_t* top = src + static_cast<size_t>(iv) * pitch;
+    const uint32_t* bottom = src + static_cast<size_t>(iv1) * pitch;
+    // Clear texels are zero when premultiplied: round sprites have many of them.
+    row[i] = (top[iu] | top[iu1] | bottom[iu] | bottom[iu1]) == 0
+                 ? 0
+                 : bilinear(top, bottom, iu, iu1, fu, fv);
+  }
+}
+
+// The same where every neighbour is known to lie in the picture: no clamping, and four
+// pixels blended at once where the processor allows.
+void sampleInner(uint32_t* row, int from, int to, const uint32_t* src, int pitch, int32_t u,
+                 int32_t v, int32_t stepU, int32_t stepV) {
+  u += from * stepU;
+  v += from * stepV;
+  int i = from;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256);
+  // The four pixels' positions side by side, for their weights.
+  __m128i us = _mm_setr_epi32(u, u + stepU, u + 2 * stepU, u + 3 * stepU);
+  __m128i vs = _mm_setr_epi32(v, v + stepV, v + 2 * stepV, v + 3 * stepV);
+  const __m128i us4 = _mm_set1_epi32(4 * stepU), vs4 = _mm_set1_epi32(4 * stepV);
+  for (; i + 4 <= to; i += 4) {
+    // Texels gathered straight into registers: writing them to memory and loading them
+    // back four at a time stalls on store forwarding.
+    const uint32_t* p[4];
+    for (int k = 0; k < 4; ++k)
+      p[k] = src + static_cast<size_t>((v + k * stepV) >> 16) * pitch + ((u + k * stepU) >> 16);
+    auto gather = [&](int at) {
+      return _mm_setr_epi32(static_cast<int>(p[0][at]), static_cast<int>(p[1][at]),
+                            static_cast<int>(p[2][at]), static_cast<int>(p[3][at]));
+    };
+    const __m128i a = gather(0), b = gather(1), c = gather(pitch), d = gather(pitch + 1);
+    const __m128i fractions = _mm_set1_epi32(255);
+    __m128i wx = _mm_and_si128(_mm_srli_epi32(us, 8), fractions);
+    __m128i wy = _mm_and_si128(_mm_srli_epi32(vs, 8), fractions);
+    u += 4 * stepU;
+    v += 4 * stepV;
+    us = _mm_add_epi32(us, us4);
+    vs = _mm_add_epi32(vs, vs4);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)),
+                                          zero)) == 0xffff) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), zero);
+      continue;
+    }
+    // Each pixel's weight in the four 16-bit lanes of its channels.
+    wx = _mm_or_si128(wx, _mm_slli_epi32(wx, 16));
+    wy = _mm_or_si128(wy, _mm_slli_epi32(wy, 16));
+    const __m128i wxLo = _mm_unpacklo_epi32(wx, wx), wxHi = _mm_unpackhi_epi32(wx, wx);
+    const __m128i wyLo = _mm_unpacklo_epi32(wy, wy), wyHi = _mm_unpackhi_epi32(wy, wy);
+    auto mix = [&](__m128i x, __m128i y, __m128i w) {
+      return _mm_srli_epi16(
+          _mm_add_epi16(_mm_mullo_epi16(x, _mm_sub_epi16(full, w)), _mm_mullo_epi16(y, w)), 8);
+    };
+    const __m128i lo = mix(mix(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero), wxLo),
+                           mix(_mm_unpacklo_epi8(c, zero), _mm_unpacklo_epi8(d, zero), wxLo), wyLo);
+    const __m128i hi = mix(mix(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero), wxHi),
+                           mix(_mm_unpackhi_epi8(c, zero), _mm_unpackhi_epi8(d, zero), wxHi), wyHi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < to; ++i, u += stepU, v += stepV) {
+    const uint32_t* p = src + static_cast<size_t>(v >> 16) * pitch + (u >> 16);
+    row[i] = bilinear(p, p + pitch, 0, 1, (static_cast<uint32_t>(u) >> 8) & 255,
+                      (static_cast<uint32_t>(v) >> 8) & 255);
   }
 }
 
@@ -403,8 +497,8 @@ void drawTurned(const Target& t, const Region& r, const uint32_t* src, int pitch
   const int maxU = r.w - 1, maxV = r.h - 1;
   // Steps in 16.16 fixed point: a row is at most a few thousand pixels, so the error
   // stays far below a texel.
-  const int32_t stepU = static_cast<int32_t>(std::lround(du * 65536.0));
-  const int32_t stepV = static_cast<int32_t>(std::lround(dv * 65536.0));
+  const int32_t stepU = fixed(du), stepV = fixed(dv);
+  const double invU = du != 0 ? 1 / du : 0, invV = dv != 0 ? 1 / dv : 0;
   uint32_t* row = rowBuffer(x1 - x0);
   for (int py = y0; py < y1; ++py) {
     const double qx = x0 + 0.5 - ox, qy = py + 0.5 - oy;
@@ -412,31 +506,26 @@ void drawTurned(const Target& t, const Region& r, const uint32_t* src, int pitch
     const double u0 = flipX ? (w - lx0) * kx : lx0 * kx;
     const double v0 = flipY ? (h - ly0) * ky : ly0 * ky;
     int lo = 0, hi = x1 - x0;
-    narrow(u0, du, r.w, lo, hi);
-    narrow(v0, dv, r.h, lo, hi);
+    narrow(u0, du, invU, r.w, lo, hi);
+    narrow(v0, dv, invV, r.h, lo, hi);
     if (lo >= hi) continue;
     const int n = hi - lo;
     if (paint.filtered) {
       // Texel centres sit at half positions: sample half a texel back.
-      int32_t u = static_cast<int32_t>(std::lround((u0 + lo * du - 0.5) * 65536.0));
-      int32_t v = static_cast<int32_t>(std::lround((v0 + lo * dv - 0.5) * 65536.0));
-      for (int i = 0; i < n; ++i, u += stepU, v += stepV) {
-        int iu = u >> 16, iv = v >> 16;
-        uint32_t fu = (static_cast<uint32_t>(u) >> 8) & 255,
-                 fv = (static_cast<uint32_t>(v) >> 8) & 255;
-        int iu1 = std::clamp(iu + 1, 0, maxU), iv1 = std::clamp(iv + 1, 0, maxV);
-        iu = std::clamp(iu, 0, maxU);
-        iv = std::clamp(iv, 0, maxV);
-        const uint32_t* top = src + static_cast<size_t>(iv) * pitch;
-        const uint32_t* bottom = src + static_cast<size_t>(iv1) * pitch;
-        // Clear texels are zero when premultiplied: round sprites have many of them.
-        row[i] = (top[iu] | top[iu1] | bottom[iu] | bottom[iu1]) == 0
-                     ? 0
-                     : bilinear(top, bottom, iu, iu1, fu, fv);
-      }
+      const double us = u0 + lo * du - 0.5, vs = v0 + lo * dv - 0.5;
+      // Inside [inner0, inner1) all four neighbours lie in the picture, a pixel's margin
+      // kept against the fixed-point steps drifting from the exact positions.
+      int inner0 = 0, inner1 = n;
+      narrow(us, du, invU, r.w - 1, inner0, inner1);
+      narrow(vs, dv, invV, r.h - 1, inner0, inner1);
+      inner0 = std::min(inner0 + 1, n);
+      inner1 = std::max(inner1 - 1, inner0);
+      const int32_t fu = fixed(us), fv = fixed(vs);
+      if (inner0 > 0) sampleEdge(row, 0, inner0, src, pitch, fu, fv, stepU, stepV, maxU, maxV);
+      sampleInner(row, inner0, inner1, src, pitch, fu, fv, stepU, stepV);
+      if (inner1 < n) sampleEdge(row, inner1, n, src, pitch, fu, fv, stepU, stepV, maxU, maxV);
     } else {
-      int32_t u = static_cast<int32_t>(std::lround((u0 + lo * du) * 65536.0));
-      int32_t v = static_cast<int32_t>(std::lround((v0 + lo * dv) * 65536.0));
+      int32_t u = fixed(u0 + lo * du), v = fixed(v0 + lo * dv);
       for (int i = 0; i < n; ++i, u += stepU, v += stepV)
         row[i] = src[static_cast<size_t>(std::clamp(v >> 16, 0, maxV)) * pitch +
                      std::clamp(u >> 16, 0, maxU)];

@@ -221,3 +221,38 @@ TEST(SoftRaster, noDrawWritesOutsideTheClipOrReadsOutsideThePicture) {
   soft::DrawPicture(d.target, past, 4, 4, 8, 7, 0, 0, 0, false, false, {});
   EXPECT_EQ(d.at(6, 6), 0xff000000u);
 }
+
+TEST(SoftRaster, drawingInBandsOfRowsGivesTheSamePixels) {
+  // A frame is drawn band by band on several threads: each band must come out as the
+  // same rows of the frame drawn whole.
+  std::mt19937 random(11);
+  auto uniform = [&](float a, float b) {
+    return std::uniform_real_distribution<float>(a, b)(random);
+  };
+  std::vector<uint8_t> bytes(20 * 16 * 4);
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(random());
+  soft::Picture pic(bytes.data(), 20, 16);
+  Canvas whole(96, 80), banded(96, 80);
+  for (int i = 0; i < 400; ++i) {
+    soft::Paint paint{static_cast<uint8_t>(random()),  255,
+                      static_cast<uint8_t>(random()),  static_cast<uint8_t>(random()),
+                      static_cast<Mode>(random() % 3), random() % 2 == 0};
+    soft::Region r{&pic, 0, 0, 20, 16};
+    const float x = uniform(-20, 90), y = uniform(-20, 75), w = uniform(3, 50), h = uniform(3, 50);
+    const double turn = random() % 2 ? 0 : uniform(0, 360);
+    const bool flipX = random() % 2 == 0;
+    const float quad[8] = {x, y, x + w, y + 3, x + w - 2, y + h, x + 1, y + h - 4};
+    for (Canvas* c : {&whole, &banded}) {
+      const int step = c == &whole ? 80 : 7;
+      for (int top = 0; top < 80; top += step) {
+        soft::Target t = c->target;
+        t.clipY0 = std::max(t.clipY0, top);
+        t.clipY1 = std::min(t.clipY1, top + step);
+        if (t.clipY0 >= t.clipY1) continue;
+        soft::DrawPicture(t, r, x, y, w, h, turn, w / 3, h / 2, flipX, false, paint);
+        soft::FillQuad(t, quad, paint);
+      }
+    }
+  }
+  EXPECT_EQ(whole.pixels, banded.pixels);
+}
