@@ -102,6 +102,7 @@ struct Queued {
   int top, bottom;
 };
 std::vector<Queued> queued;
+const TTextureImage* lastKept = nullptr;  // the picture the queue last took a hold on
 constexpr int BAND_ROWS = 32;
 
 // The window's pixels as a target, or false.
@@ -153,25 +154,32 @@ void drawQueued() {
     });
   }
   queued.clear();
+  lastKept = nullptr;
 }
 
 void queue(const DrawOp& op) {
   Queued q{op, nullptr, 0, 0};
+  rowsOf(op, q.top, q.bottom);
+  if (q.top >= q.bottom) return;
   if (op.image) {
-    q.image = op.image->weak_from_this().lock();
     // Pictures are made here, on this thread: the bands only read them.
     const soft::Picture& picture = op.image->softPicture();
     if (op.blend == SDL_BLENDMODE_NONE) picture.straight();
-    if (!q.image) {
-      // Nobody else keeps it alive: draw it now, after everything before it.
-      drawQueued();
-      soft::Target window;
-      if (windowTarget(window)) executeSoft(op, window, window.clipY0, window.clipY1);
-      return;
+    // Runs of draws of one picture are common (particles, cells): the first of a run
+    // keeps it alive for the rest.
+    if (op.image != lastKept) {
+      q.image = op.image->weak_from_this().lock();
+      if (!q.image) {
+        // Nobody else keeps it alive: draw it now, after everything before it.
+        drawQueued();
+        soft::Target window;
+        if (windowTarget(window)) executeSoft(op, window, window.clipY0, window.clipY1);
+        return;
+      }
+      lastKept = op.image;
     }
   }
-  rowsOf(op, q.top, q.bottom);
-  if (q.top < q.bottom) queued.push_back(std::move(q));
+  queued.push_back(std::move(q));
 }
 
 // A solid box waits until something could show it: the in-game screens clear the

@@ -11,10 +11,10 @@ std::vector<gfx::DrawOp> ops;
 std::vector<std::shared_ptr<const gfx::TTextureImage>> kept;
 
 void record(const gfx::DrawOp& op) {
-  if (op.image) {
+  if (op.image && !(kept.size() && kept.back().get() == op.image)) {
     auto image = op.image->weak_from_this().lock();
     if (!image) return;  // not owned by anyone who could keep it: it may not outlive the frame
-    if (kept.empty() || kept.back() != image) kept.push_back(std::move(image));
+    kept.push_back(std::move(image));
   }
   ops.push_back(op);
 }
