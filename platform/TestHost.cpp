@@ -38,6 +38,9 @@ void useHeadlessDrivers() {
   // Only defaults: a driver the caller chose explicitly wins.
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // The window's pixels in plain memory: otherwise SDL backs them with a texture of an
+  // OpenGL renderer, which headless means a software GL stack loaded for nothing.
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 0);
 }
 
 void feed(const TScriptCommand& c) {
