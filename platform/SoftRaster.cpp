@@ -161,7 +161,12 @@ __attribute__((target("avx2"))) int compositeAvx2(uint32_t* d, const uint32_t* s
   return i;
 }
 
-const bool hasAvx2 = __builtin_cpu_supports("avx2");
+// Asked while static objects are made, perhaps before the runtime's own look at the
+// processor: so look first.
+const bool hasAvx2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
 #endif
 
 // Blends n source pixels (premultiplied, or straight for copying) onto n target pixels.
