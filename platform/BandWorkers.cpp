@@ -1,6 +1,7 @@
 #include "platform/BandWorkers.h"
 
 #include <algorithm>
+#include <chrono>
 
 TBandWorkers& TBandWorkers::get() {
   // Four threads in all at most: past that the bands are too few to share out well.
@@ -29,6 +30,11 @@ void TBandWorkers::_take() {
 void TBandWorkers::_serve() {
   long seen = 0;
   for (;;) {
+    // Frames come every few milliseconds: stay awake a little while for the next round,
+    // since waking a sleeping thread costs more than the game's work between two rounds.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(500);
+    while (round.load() == seen && !stopping.load() && std::chrono::steady_clock::now() < until)
+      std::this_thread::yield();
     {
       std::unique_lock<std::mutex> lock(mutex);
       wake.wait(lock, [&] { return stopping || round != seen; });

@@ -30,6 +30,6 @@ class TBandWorkers {
   int jobCount = 0;
   std::atomic<int> next{0};
   int busy = 0;
-  long round = 0;
-  bool stopping = false;
+  std::atomic<long> round{0};
+  std::atomic<bool> stopping{false};
 };

@@ -145,12 +145,21 @@ void rowsOf(const DrawOp& op, int& top, int& bottom) {
 void drawQueued() {
   if (queued.empty()) return;
   soft::Target window;
-  if (windowTarget(window)) {
-    const int bands = (window.clipY1 + BAND_ROWS - 1) / BAND_ROWS;
-    TBandWorkers::get().run(bands, [&](int band) {
-      const int top = band * BAND_ROWS, bottom = top + BAND_ROWS;
-      for (const Queued& q : queued)
-        if (q.top < bottom && q.bottom > top) executeSoft(q.op, window, top, bottom);
+  if (windowTarget(window) && window.clipY1 > 0) {
+    // Each band's ops in order, found once here rather than by every band looking at all.
+    static std::vector<std::vector<uint32_t>> bands;
+    const int count = (window.clipY1 + BAND_ROWS - 1) / BAND_ROWS;
+    if (static_cast<int>(bands.size()) < count) bands.resize(static_cast<size_t>(count));
+    for (uint32_t i = 0; i < queued.size(); ++i) {
+      const int first = std::max(queued[i].top, 0) / BAND_ROWS;
+      const int last = std::min((queued[i].bottom - 1) / BAND_ROWS, count - 1);
+      for (int b = first; b <= last; ++b) bands[static_cast<size_t>(b)].push_back(i);
+    }
+    TBandWorkers::get().run(count, [&](int band) {
+      std::vector<uint32_t>& ops = bands[static_cast<size_t>(band)];
+      for (uint32_t i : ops)
+        executeSoft(queued[i].op, window, band * BAND_ROWS, (band + 1) * BAND_ROWS);
+      ops.clear();
     });
   }
   queued.clear();
