@@ -101,14 +101,20 @@ bool softwareSurface() {
 }
 
 // The whole window black, whatever the viewport.
-void clearWindow() {
+// Every pixel of the area in one colour, whatever was there.
+void fillSolid(const SDL_Rect& area, SDL_Color color) {
   gfx::DrawOp op;
   op.blend = SDL_BLENDMODE_NONE;
-  op.color = {0, 0, 0, 255};
+  op.color = color;
   op.box = true;
-  op.boxRect = op.clip = {0, 0, state.windowW, state.windowH};
-  if (!state.soft) gfx::SetSdlClip(op.clip);
+  op.boxRect = op.clip = area;
   gfx::Execute(op);
+}
+
+void clearWindow() {
+  const SDL_Rect whole{0, 0, state.windowW, state.windowH};
+  if (!state.soft) gfx::SetSdlClip(whole);
+  fillSolid(whole, {0, 0, 0, 255});
 }
 
 // (Re)creates the frame texture at the window's size, black, and draws into it.
@@ -268,12 +274,8 @@ void GetClsColor(int& r, int& g, int& b) {
 void Cls() {
   if (!state.renderer) return;
   // A fill of the viewport: clearing would ignore the clip rectangle.
-  gfx::DrawOp op;
-  op.blend = SDL_BLENDMODE_NONE;
-  op.color = {static_cast<Uint8>(state.clsR), static_cast<Uint8>(state.clsG), static_cast<Uint8>(state.clsB), 255};
-  op.box = true;
-  op.boxRect = op.clip = state.clip;
-  gfx::Execute(op);
+  fillSolid(state.clip, {static_cast<Uint8>(state.clsR), static_cast<Uint8>(state.clsG),
+                         static_cast<Uint8>(state.clsB), 255});
 }
 
 void Flip() {
