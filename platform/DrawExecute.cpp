@@ -211,8 +211,8 @@ bool hides(const DrawOp& op, const SDL_Rect& area) {
       std::fabs(op.dst.h - static_cast<float>(op.src.h)) > 1e-3f)
     return false;
   // The pixels whose centres the picture covers, as the pipeline picks them.
-  SDL_Rect covered{static_cast<int>(std::ceil(op.dst.x - 0.5f)),
-                   static_cast<int>(std::ceil(op.dst.y - 0.5f)), op.src.w, op.src.h};
+  SDL_Rect covered{soft::FirstPixelFrom(op.dst.x), soft::FirstPixelFrom(op.dst.y), op.src.w,
+                   op.src.h};
   return contains(covered, area) && contains(op.clip, area);
 }
 

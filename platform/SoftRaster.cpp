@@ -251,8 +251,8 @@ void compositeRun(uint32_t* d, const uint32_t* s, int n, const Paint& paint, con
 
 // First and one-past-last pixel whose centre lies in [from, to).
 inline void pixelSpan(float from, float to, int limit0, int limit1, int& i0, int& i1) {
-  i0 = std::max(limit0, static_cast<int>(std::ceil(from - 0.5f)));
-  i1 = std::min(limit1, static_cast<int>(std::ceil(to - 0.5f)));
+  i0 = std::max(limit0, FirstPixelFrom(from));
+  i1 = std::min(limit1, FirstPixelFrom(to));
 }
 
 // Four texels weighted by the position's fraction (fx, fy in 0..256).

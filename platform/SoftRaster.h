@@ -3,6 +3,7 @@
 // renderer blends tinted, faded and turned pictures several times slower than a busy
 // in-game frame can afford, so there pictures and fills are drawn here, straight into
 // the window's 32-bit pixels (0x..RRGGBB). The results follow SDL's blend rules.
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -51,6 +52,12 @@ struct Region {
   const Picture* picture = nullptr;
   int x = 0, y = 0, w = 0, h = 0;
 };
+
+// The first pixel whose centre lies at or after the coordinate: where a span drawn from
+// there begins.
+inline int FirstPixelFrom(float coordinate) {
+  return static_cast<int>(std::ceil(coordinate - 0.5f));
+}
 
 // Draws the region over the rectangle (x, y, w, h) of the target, mirrored inside the
 // rectangle when asked, then turned `degrees` clockwise about (cx, cy), a point given
