@@ -4,11 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build.sh -DWERROR=ON
-(cd build && ctest --output-on-failure -j"$(nproc)" --timeout 600)
+(cd build && ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600)
 
 # Light optimisation and line tables only: the sanitizer build is compiled on every run.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \
   -DSANITIZE=ON >/dev/null
-cmake --build build-sanitize -j"$(nproc)" --target playthrough_tests
+cmake --build build-sanitize -j"${JOBS:-$(nproc)}" --target playthrough_tests
 cd build-sanitize
-LUMBRISE_PLAYTHROUGH_LEVELS=1,3,5 ctest -L playthrough --output-on-failure -j"$(nproc)" --timeout 600
+LUMBRISE_PLAYTHROUGH_LEVELS=1,3,5 ctest -L playthrough --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600
