@@ -23,12 +23,11 @@
 #include "levelplay/TFlyingCash.h"
 #include "levelplay/TFlyingNapis.h"
 #include "levelplay/TLCCaption.h"
+#include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/DrawRecord.h"
-#include "platform/Clock.h"
 #include "platform/Random.h"
 #include "tests/support/InGameWorld.h"
-#include "shell/Globals.h"
 
 namespace {
 constexpr int CROSS_FIRE = 109;   // the widest cross fire of the shipped bonus table
@@ -41,7 +40,7 @@ TMainGame& Screen() {
     BenchWorld& w = BenchWorld::get();
     if (!deltaTime) deltaTime = TDeltaTime::Create(60);
     CreateInGameManagers();
-    profileManager->profile->gameMode = "RELAXED";
+    TestPlayer().gameMode = "RELAXED";
     LoadInGameResources();
     // The set-up makes a new board engine: no level of the old one may stay bound.
     w.game.setLevel(nullptr);

@@ -1,7 +1,7 @@
 #include "board/TBackGround.h"
 
+#include "framework/Paths.h"
 #include "framework/TKvdFile.h"
-#include "shell/Paths.h"
 
 std::vector<BackGroundPtr> backgroundList;
 

@@ -7,12 +7,12 @@
 #include "board/BoardSound.h"
 #include "board/BoardStates.h"
 #include "board/TBoardEffects.h"
+#include "board/TBoardHost.h"
 #include "board/TLevel.h"
 #include "board/TM3Game.h"
 #include "board/TTile.h"
 #include "framework/StringUtils.h"
 #include "framework/TDeltaTime.h"
-#include "levelplay/TMainGame.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
@@ -23,7 +23,7 @@ float CosD(double deg) { return static_cast<float>(std::cos(deg * DEG)); }
 bool startsWith(const std::string& s, std::string_view prefix) {
   return s.compare(0, prefix.size(), prefix) == 0;
 }
-bool inNormalPlay() { return mainGame && mainGame->state == GameState::NORMAL; }
+bool inNormalPlay() { return BoardHost().PlayIsNormal(); }
 }  // namespace
 
 float TChip::overGroupValue = 0;
@@ -103,14 +103,14 @@ bool TChip::isCoin() const { return cd && cd->isCoin != 0; }
 // Score and removal.
 
 void TChip::giveScore() {
-  if (!mainGame || !cd || !tile || !tile->dim) return;
-  mainGame->addScore(static_cast<int>(tile->dim->x), static_cast<int>(tile->dim->y), cd->score);
+  if (!cd || !tile || !tile->dim) return;
+  BoardHost().AddScore(static_cast<int>(tile->dim->x), static_cast<int>(tile->dim->y), cd->score);
 }
 
 void TChip::giveScore2() {
-  if (!mainGame || !cd || !tile || !tile->dim) return;
+  if (!cd || !tile || !tile->dim) return;
   const int x = static_cast<int>(tile->dim->x), y = static_cast<int>(tile->dim->y);
-  mainGame->addScore(x, y, cd->score);
+  BoardHost().AddScore(x, y, cd->score);
   BoardEffects().CreateScoreParticle(cd->score, static_cast<float>(x), static_cast<float>(y), 500);
 }
 
@@ -490,7 +490,7 @@ std::string TChip::_update_destroy() {
     if (bylUsuwany == 0) {
       // Destructions with a kind (a board effect's hit): no score, no resources, no sound.
       if (isCoin()) {
-        if (mainGame && tile) mainGame->useCoin(tile);
+        if (tile) BoardHost().UseCoin(tile);
         return "";
       }
       _breakCell();
@@ -697,7 +697,7 @@ void TChip::destroyChain(int delay) {
   destrChain = 1;
   bylUsuwanyLancuch = 0;
   setState(ChipState::DESTROY_CHAIN);
-  if (mainGame) mainGame->chainBroken = 1;
+  BoardHost().ChainBroken();
 }
 
 void TChip::FinishChanging() {

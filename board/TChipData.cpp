@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/Paths.h"
 #include "framework/TKvdFile.h"
 #include "platform/Random.h"
 #include "platform/System.h"
-#include "shell/Paths.h"
 
 bool TChipData::proper() const { return id < 100 && puzzleChip == 0; }
 

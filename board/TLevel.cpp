@@ -5,11 +5,11 @@
 #include <iostream>
 
 #include "board/BoardStates.h"
+#include "board/TBoardHost.h"
 #include "board/TM3Frame.h"
 #include "board/TM3Game.h"
 #include "framework/StringUtils.h"
 #include "framework/TKvdFile.h"
-#include "levelplay/TMainGame.h"
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/System.h"
@@ -304,7 +304,7 @@ LevelPtr LoadLevel(const TKvdFile& f, TM3Game* engine, const std::string& matchT
   lv->maxCzas = num("level::data::time", 1);
   lv->score = num("Level::data::score");
   lv->coinsCollected = num("Level::data::coinsCollected");
-  if (mainGame) mainGame->levelTime = num("Profile::levelTime");
+  BoardHost().SetLevelTime(num("Profile::levelTime"));
   lv->collect = num("Level::data::collect");
   lv->tilesCount = num("Level::data::tilesCount");
   lv->highestMatch = num("Level::data::highestMatch");

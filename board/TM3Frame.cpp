@@ -5,10 +5,10 @@
 
 #include "board/TLevel.h"
 #include "board/TM3Game.h"
+#include "framework/Paths.h"
 #include "framework/TKvdFile.h"
 #include "platform/Draw.h"
 #include "platform/System.h"
-#include "shell/Paths.h"
 
 namespace {
 

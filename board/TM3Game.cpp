@@ -4,16 +4,16 @@
 
 #include "board/BoardStates.h"
 #include "board/TBoardEffects.h"
+#include "board/TBoardHost.h"
 #include "board/TM3Frame.h"
+#include "framework/Paths.h"
 #include "framework/StringUtils.h"
 #include "framework/TDeltaTime.h"
 #include "framework/TKvdFile.h"
-#include "levelplay/TMainGame.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/System.h"
-#include "shell/Paths.h"
 
 std::function<std::string()> TM3Game::profileMatchType;
 
@@ -412,7 +412,7 @@ void TM3Game::_updateTiles() {
   }
   if (tilesToCollect == 0 && bylOstatniTiles == 0) {
     bylOstatniTiles = 1;
-    level->log_lastTileBrakeTime = mainGame ? mainGame->levelTime : 0;
+    level->log_lastTileBrakeTime = BoardHost().LevelTime();
   }
 }
 
@@ -714,7 +714,7 @@ void TM3Game::sideFallChip(int row, int col, int side) {
 void TM3Game::ResetCoin() { nextCoin = MilliSecs() + 25000 + 1000 * Rand(0, 8); }
 
 void TM3Game::GiveRandomCoin(const std::vector<ChipPtr>* exclude) {
-  if (!mainGame || mainGame->state != GameState::NORMAL) return;
+  if (!BoardHost().PlayIsNormal()) return;
   ChipDataPtr coin = getChipData(ChipId::COIN);
   if (!coin) return;  // content without a coin: no coins, reported by CheckReferences
   auto list = getAllChipsForCoin();

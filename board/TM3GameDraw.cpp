@@ -3,9 +3,9 @@
 #include "board/TBoardEffects.h"
 #include "board/TM3Frame.h"
 #include "board/TM3Game.h"
+#include "framework/Paths.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
-#include "shell/Paths.h"
 
 // The board's drawing passes. Each pass sets the drawing state it needs; the order is
 // what puts the frame under the chips, the chains over the chests and the flying

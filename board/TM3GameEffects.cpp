@@ -4,8 +4,8 @@
 
 #include "board/BoardStates.h"
 #include "board/TBoardEffects.h"
+#include "board/TBoardHost.h"
 #include "board/TM3Game.h"
-#include "levelplay/TMainGame.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 
@@ -16,7 +16,7 @@ namespace {
 constexpr double DEG = 3.14159265358979323846 / 180.0;
 
 void UseCoin(TTile* cell) {
-  if (mainGame) mainGame->useCoin(cell);
+  BoardHost().UseCoin(cell);
 }
 
 // Distance and angle in degrees from the centre to the cell's position.

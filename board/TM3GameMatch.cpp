@@ -4,13 +4,13 @@
 #include "board/BoardSound.h"
 #include "board/BoardStates.h"
 #include "board/TBoardEffects.h"
+#include "board/TBoardHost.h"
 #include "board/TM3Game.h"
+#include "framework/Paths.h"
 #include "framework/TMouse.h"
-#include "levelplay/TMainGame.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
-#include "shell/Paths.h"
 
 namespace {
 bool contains(const std::vector<ChipPtr>& list, const ChipPtr& chip) {
@@ -289,7 +289,7 @@ void TM3Game::matchTilesList(const std::vector<ChipPtr>& chips) {
 }
 
 void TM3Game::createBonus1() {
-  if (!mainGame || mainGame->state != GameState::NORMAL) return;
+  if (!BoardHost().PlayIsNormal()) return;
   auto candidates = createChipsList2();
   if (candidates.empty()) return;
   ChipPtr chip = candidates[Rand(1, static_cast<int>(candidates.size())) - 1];

@@ -6,11 +6,11 @@
 #include "board/BoardSound.h"
 #include "board/BoardStates.h"
 #include "board/TBoardEffects.h"
+#include "board/TBoardHost.h"
 #include "board/TLevel.h"
 #include "board/TM3Game.h"
 #include "framework/TDeltaTime.h"
 #include "framework/TMouse.h"
-#include "levelplay/TMainGame.h"
 #include "platform/Clock.h"
 #include "platform/Draw.h"
 #include "platform/Random.h"
@@ -127,7 +127,7 @@ void TTile::matchHere(bool withChests) {
   td = lower;
   if (level) level->tilesCount += 1;
   BoardSound::playTileBreak();
-  if (mainGame) mainGame->tileMatched = 1;
+  BoardHost().TileMatched();
   BoardEffects().CreateFlyingCash(static_cast<int>(x), static_cast<int>(y));
 }
 
@@ -135,7 +135,7 @@ void TTile::checkIfPuzzle() {
   if (!chip || !chip->cd || !chip->cd->puzzleChip || _odpad || !level) return;
   if (!level->tileBelowIsEmpty(r, c)) return;
   chip->sendMeDown();
-  if (mainGame) mainGame->listaCzasow.push_back(std::to_string(mainGame->levelTime));
+  BoardHost().NoteMatchTime();
 }
 
 void TTile::chipFallDown() {
@@ -252,7 +252,7 @@ void TTile::update() {
 }
 
 void TTile::updateCreator() {
-  if (creator && !chip && mainGame && mainGame->state == GameState::NORMAL) RandomMyChip();
+  if (creator && !chip && BoardHost().PlayIsNormal()) RandomMyChip();
 }
 
 void TTile::RandomMyChip() {
@@ -268,7 +268,7 @@ void TTile::RandomMyChip() {
     }
   }
   if (!made) {
-    const int changing = mainGame ? mainGame->changingMatchType : 0;
+    const int changing = BoardHost().ChangingMatchType();
     if (changing == 3 || (changing == 0 && g->matchType == TM3Game::GROUP))
       made = g->getRandomChip2();
     else
@@ -408,7 +408,7 @@ void TTile::draw(bool force) {
     SetAlpha(ta);
   }
   if (oznaczony) {
-    const float pulse = SinD(90.0 * (mainGame ? mainGame->oznP : 0));
+    const float pulse = SinD(90.0 * BoardHost().Pulse());
     SetBlend(Blend::LIGHT);
     SetColor(255, 255, 255);
     SetAlpha(typeId() == 1 ? ta * (0.1f + 0.1f * pulse) : ta * (0.2f + 0.3f * pulse));

@@ -1,10 +1,10 @@
 #include "board/TTileData.h"
 
+#include "framework/Paths.h"
 #include "framework/TKvdFile.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
 #include "platform/System.h"
-#include "shell/Paths.h"
 
 void TTileData::draw(float x, float y, int frame, bool force) const {
   if ((id != 0 || force) && gfx) DrawImage(*gfx, x, y, frame);

@@ -1,8 +1,8 @@
 #include "framework/FontCache.h"
 
+#include "framework/Paths.h"
 #include "framework/StringUtils.h"
 #include "platform/Files.h"
-#include "shell/Paths.h"
 
 namespace {
 

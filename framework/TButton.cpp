@@ -2,12 +2,12 @@
 
 #include <cstdlib>
 
+#include "framework/Paths.h"
 #include "framework/ReportError.h"
 #include "framework/StringUtils.h"
 #include "framework/TDeltaTime.h"
 #include "framework/TPxlFont.h"
 #include "platform/Draw.h"
-#include "shell/Paths.h"
 
 namespace {
 

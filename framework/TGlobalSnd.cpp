@@ -3,16 +3,20 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "framework/Paths.h"
 #include "framework/StringUtils.h"
 #include "framework/TDeltaTime.h"
 #include "framework/TGui.h"
 #include "framework/TKvdFile.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
-#include "shell/Globals.h"
-#include "shell/Paths.h"
 
 std::function<Channel()> TGlobalSnd::ambientChannel;
+std::function<float()> TGlobalSnd::effectVolumeQuery;
+std::function<float()> TGlobalSnd::musicVolumeQuery;
+std::function<int()> TGlobalSnd::stageQuery;
+std::function<void()> TGlobalSnd::loadingProgress;
+std::unique_ptr<TGlobalSnd> globalSnd;
 
 namespace {
 
@@ -31,15 +35,13 @@ int ListCount(const TKvdFile& file, const std::string& key) {
 }
 
 // The settings' volumes; before the settings exist, their defaults.
-float EffectVolume() { return options ? options->soundVol : 0.5f; }
-float MusicVolume() { return options ? options->musicVol : 0.3f; }
+float EffectVolume() { return TGlobalSnd::effectVolumeQuery ? TGlobalSnd::effectVolumeQuery() : 0.5f; }
+float MusicVolume() { return TGlobalSnd::musicVolumeQuery ? TGlobalSnd::musicVolumeQuery() : 0.3f; }
 
-int ActiveStage() {
-  return profileManager && profileManager->profile ? profileManager->profile->nrStageu : 0;
-}
+int ActiveStage() { return TGlobalSnd::stageQuery ? TGlobalSnd::stageQuery() : 0; }
 
 void LoadingStep() {
-  if (loadingScreen) loadingScreen->progress();
+  if (TGlobalSnd::loadingProgress) TGlobalSnd::loadingProgress();
 }
 
 SoundPtr LoadReported(const std::string& path, bool loop) {

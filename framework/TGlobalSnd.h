@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/TEkran.h"
 #include "platform/Audio.h"
-#include "shell/TEkran.h"
 
 // One effect: its file, the loaded sound and the channel of its latest start.
 class TSoundData {
@@ -86,6 +86,13 @@ class TGlobalSnd : public TEkran {
 
   // The park's ambient channel, paused and resumed with the music; set by the park.
   static std::function<Channel()> ambientChannel;
+  // The settings' volumes (unset: 0.5 for effects, 0.3 for music) and the active
+  // profile's stage (unset: 0), filled by their owners.
+  static std::function<float()> effectVolumeQuery;
+  static std::function<float()> musicVolumeQuery;
+  static std::function<int()> stageQuery;
+  // One step of the loading screen's bar per effect read; set by the start-up.
+  static std::function<void()> loadingProgress;
 
   // Reads the lists from the data file: the tracks (not loaded yet) and the effects
   // (loaded at once).
@@ -154,3 +161,6 @@ class TGlobalSnd : public TEkran {
 // The newest sound manager alive (null when none): for code that plays a sound
 // without reaching the shell's globals.
 TGlobalSnd* GetGlobalSnd();
+
+// The program's sound manager, created by start-up.
+extern std::unique_ptr<TGlobalSnd> globalSnd;

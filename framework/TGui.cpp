@@ -1,5 +1,6 @@
 #include "framework/TGui.h"
 
+#include "framework/Paths.h"
 #include "framework/ReportError.h"
 #include "framework/StringUtils.h"
 #include "framework/TBelka.h"
@@ -12,7 +13,6 @@
 #include "framework/TWindow.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
-#include "shell/Paths.h"
 
 int guiReloadEnabled = 1;
 std::function<void()> guiClickSound;

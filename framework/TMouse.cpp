@@ -5,7 +5,6 @@
 #include "framework/StringUtils.h"
 #include "framework/TDim.h"
 #include "framework/VirtualScreen.h"
-#include "levelplay/TParticle.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 
@@ -13,13 +12,8 @@ std::unique_ptr<TMouse> mouse;
 
 std::function<bool()> TMouse::fullScreenQuery;
 std::function<int()> TMouse::cursorNumberQuery;
-// The mouse's particles age inside their draw pass, like every particle list.
-std::function<void(TMouse::ParticleList&)> TMouse::particlesUpdate = [](TMouse::ParticleList& l) {
-  UpdateParticles(&l);
-};
-std::function<void(TMouse::ParticleList&)> TMouse::particlesDraw = [](TMouse::ParticleList& l) {
-  DrawParticles(&l);
-};
+std::function<void(TMouse::ParticleList&)> TMouse::particlesUpdate;
+std::function<void(TMouse::ParticleList&)> TMouse::particlesDraw;
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "framework/Paths.h"
 #include "framework/ReportError.h"
 #include "framework/StringUtils.h"
 #include "framework/TAnimData.h"
 #include "framework/TDeltaTime.h"
 #include "platform/Draw.h"
-#include "shell/Paths.h"
 
 std::shared_ptr<TPxlAnimation> CreateAnimation(const std::string& name, const std::string& path, int x, int y,
                                                const std::string& schema, int visible, int active) {

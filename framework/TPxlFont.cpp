@@ -1,11 +1,11 @@
 #include "framework/TPxlFont.h"
 
 #include "framework/FontCache.h"
+#include "framework/Paths.h"
 #include "framework/ReportError.h"
 #include "framework/StringUtils.h"
 #include "framework/TGui.h"
 #include "platform/Files.h"
-#include "shell/Paths.h"
 
 std::vector<PxlFontPtr> fontList;
 

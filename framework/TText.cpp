@@ -1,11 +1,11 @@
 #include "framework/TText.h"
 
+#include "framework/Paths.h"
 #include "framework/StringUtils.h"
 #include "framework/TPxlFont.h"
 #include "framework/TTxtFile.h"
 #include "framework/TextLayout.h"
 #include "platform/Draw.h"
-#include "shell/Paths.h"
 
 namespace {
 constexpr float NO_WRAP = 10000000.0f;

@@ -1,11 +1,11 @@
 #include "framework/TTheme.h"
 
+#include "framework/Paths.h"
+#include "framework/ReportError.h"
 #include "framework/StringUtils.h"
 #include "framework/TGui.h"
 #include "framework/TKvdFile.h"
-#include "framework/ReportError.h"
 #include "platform/System.h"
-#include "shell/Paths.h"
 
 std::vector<ThemePtr> themeList;
 ThemePtr lastTheme;

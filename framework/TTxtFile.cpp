@@ -1,9 +1,9 @@
 #include "framework/TTxtFile.h"
 
+#include "framework/Paths.h"
 #include "framework/StringUtils.h"
 #include "framework/TKvdFile.h"
 #include "platform/Files.h"
-#include "shell/Paths.h"
 
 int TTxtFile::lines() const { return static_cast<int>(txt.size()); }
 

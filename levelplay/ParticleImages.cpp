@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "framework/Paths.h"
 #include "framework/TKvdFile.h"
 #include "levelplay/TParticle.h"
 #include "levelplay/TPlateParticle.h"
 #include "levelplay/TTextParticle.h"
 #include "platform/System.h"
-#include "shell/Paths.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "levelplay/TFireWork.h"
 
 #include "board/BoardSound.h"
+#include "framework/Paths.h"
 #include "framework/TDeltaTime.h"
 #include "levelplay/EffectMath.h"
 #include "platform/Clock.h"
 #include "platform/Draw.h"
 #include "platform/Random.h"
-#include "shell/Paths.h"
 
 TEffectList<TFireWork> TFireWork::fireworkList;
 ImagePtr TFireWork::images[4];

@@ -6,6 +6,7 @@
 
 #include "board/BoardSound.h"
 #include "board/TLevel.h"
+#include "framework/Paths.h"
 #include "framework/TDeltaTime.h"
 #include "levelplay/EffectMath.h"
 #include "levelplay/EffectSparks.h"
@@ -13,7 +14,6 @@
 #include "platform/Clock.h"
 #include "platform/Draw.h"
 #include "platform/Random.h"
-#include "shell/Paths.h"
 
 TEffectList<TFlyingCash> flyingCashList;
 ImagePtr TFlyingCash::cashImage;

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "framework/FontCache.h"
+#include "framework/Paths.h"
 #include "framework/TDeltaTime.h"
 #include "levelplay/EffectMath.h"
 #include "platform/Clock.h"
 #include "platform/Draw.h"
-#include "shell/Paths.h"
 
 TEffectList<TFlyingNapis> flyingNapisList;
 FontPtr TFlyingNapis::fonts[2];

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "framework/Paths.h"
 #include "framework/TDeltaTime.h"
 #include "levelplay/EffectMath.h"
 #include "levelplay/TTextParticle.h"
 #include "platform/Draw.h"
-#include "shell/Paths.h"
 
 ImagePtr lcCaptionImage;
 

@@ -7,12 +7,16 @@
 #include "board/TBoardEffects.h"
 #include "framework/FontCache.h"
 #include "framework/FrameEnd.h"
+#include "framework/Paths.h"
 #include "framework/StringUtils.h"
 #include "framework/TDeltaTime.h"
+#include "framework/TGlobalSnd.h"
 #include "framework/TGui.h"
 #include "framework/TMouse.h"
 #include "framework/TTxtFile.h"
+#include "framework/UpdateCommon.h"
 #include "levelplay/LevelBeginEnd.h"
+#include "levelplay/ParticleGenerators.h"
 #include "levelplay/TChipFantom.h"
 #include "levelplay/TEmitter.h"
 #include "levelplay/TFireWork.h"
@@ -23,18 +27,16 @@
 #include "levelplay/TFlyingTile.h"
 #include "levelplay/TLCCaption.h"
 #include "levelplay/TLevelEffects.h"
+#include "levelplay/TLevelHost.h"
 #include "levelplay/TLightning.h"
 #include "levelplay/TOdpad.h"
 #include "levelplay/TParticle.h"
-#include "levelplay/ParticleGenerators.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
-#include "shell/Globals.h"
-#include "shell/Main.h"
-#include "shell/Paths.h"
+#include "shell/dialogs/TOptions.h"
 
 TMainGame* mainGame = nullptr;
 int hintDelay = 10000;
@@ -50,12 +52,7 @@ std::function<std::string()> runInGameMenu = []() -> std::string {
 
 namespace {
 
-TProfile* ActiveProfile() { return profileManager ? profileManager->profile.get() : nullptr; }
-
-bool TimedGame() {
-  const TProfile* p = ActiveProfile();
-  return p && p->gameMode == "TIMED";
-}
+bool TimedGame() { return LevelHost().GameMode() == "TIMED"; }
 
 int64_t Now() { return MilliSecs(); }
 
@@ -77,11 +74,15 @@ int MatchIndex(const std::string& name) {
 
 TMainGame::TMainGame() {
   mainGame = this;
+  TOptions::inGameScreen = this;
+  SetBoardHost(this);
   id = "MAIN-GAME";
 }
 
 TMainGame::~TMainGame() {
   if (mainGame == this) mainGame = nullptr;
+  if (TOptions::inGameScreen == this) TOptions::inGameScreen = nullptr;
+  if (&BoardHost() == this) SetBoardHost(nullptr);
 }
 
 void TMainGame::setup() {
@@ -198,7 +199,7 @@ void TMainGame::setLevel(const LevelPtr& lv) {
   ClearFlyingTiles();
   odpadList.clear();
   // The editor binds levels without a player: nothing to save then.
-  if (TProfile* p = ActiveProfile()) p->save();
+  LevelHost().SaveProfile();
   for (auto& slot : chipTab) slot = nullptr;
   for (size_t i = 0; i < lv->availableChips.size() && i < 6; ++i) {
     chipTab[i] = lv->availableChips[i];
@@ -223,7 +224,7 @@ void TMainGame::_preparePowerUps() {
 void TMainGame::_prepareSelf() {
   listaCzasow.clear();
   wynik = "";
-  if (TProfile* p = ActiveProfile()) p->gameType = "MAIN-GAME";
+  LevelHost().SetGameType("MAIN-GAME");
   dFade = 0;
   fade = 1;
   aSpeed = 0.015f;
@@ -275,7 +276,7 @@ void TMainGame::_prepareNapisy() {
   flyingNapisList.clear();
   const int t = std::max(0, MatchIndex(level ? level->matchType : ""));
   CreateFlyingNapis(txtMatch[t], 1, -300, 280, 312, TRGB{0, 255, 255}, 1, 1000);
-  const int nr = ActiveProfile() ? ActiveProfile()->nrLevelu : 0;
+  const int nr = LevelHost().LevelNumber();
   CreateFlyingNapis(txtLevel + std::to_string(nr), 0, 1300, 460, 612, TRGB{0, 255, 255}, -1, 1000);
   dZnakPer = 0;
   znakTime = Now() + 1000;
@@ -285,7 +286,7 @@ void TMainGame::_prepareNapisy2() {
   flyingNapisList.clear();
   const int t = std::clamp(m3Game ? m3Game->matchType : 0, 0, 2);
   CreateFlyingNapis(txtMatch[t], 1, -300, 280, 312, TRGB{0, 255, 255}, 1, 200);
-  const int nr = ActiveProfile() ? ActiveProfile()->nrLevelu : 0;
+  const int nr = LevelHost().LevelNumber();
   CreateFlyingNapis(txtLevel + std::to_string(nr), 0, 1300, 460, 612, TRGB{0, 255, 255}, -1, 200);
   dZnakPer = 0;
   byloZnak = 0;
@@ -346,7 +347,7 @@ void TMainGame::frame() {
 }
 
 void TMainGame::finish() {
-  if (profileManager) profileManager->save();
+  LevelHost().SaveProfiles();
   m3Game->blyskA = m3Game->dBlyskA = 0;
   for (const TilePtr& cell : level->tile) {
     if (!cell) continue;
@@ -558,7 +559,7 @@ void TMainGame::CHEATWIN() {
   _recordResult();
   setState("NEXT-LEVEL");
   if (TMouse* m = GetMouse()) m->setCursor("paw");
-  if (TProfile* p = ActiveProfile()) p->save();
+  LevelHost().SaveProfile();
 }
 
 void TMainGame::_STATE_Win() {
@@ -622,7 +623,7 @@ void TMainGame::goMENU() {
     setState("RESTART");
   } else if (r == "MAIN-MENU") {
     setState("MAIN-MENU");
-    if (TProfile* p = ActiveProfile()) p->save();
+    LevelHost().SaveProfile();
   }
 }
 

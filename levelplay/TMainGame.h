@@ -1,8 +1,8 @@
 #pragma once
 // The in-game screen: the one screen on which a level is played. One instance lives
-// for the whole run and is reused for every level; the board reaches it through the
-// global `mainGame` for the level state (`state`: "BEGIN", "NORMAL", "WIN", ...), the
-// score, coins and the counters it keeps. Its main loop runs the level from the board
+// for the whole run and is reused for every level; it is the board's host (the level
+// state `state`: "BEGIN", "NORMAL", "WIN", ..., the score, coins and the counters it
+// keeps), installed by its constructor. Its main loop runs the level from the board
 // flying in until it is won, lost or left; the heads-up display lives in
 // TMainGameHud.cpp and the power-ups in TMainGamePowerUps.cpp.
 #include <cstdint>
@@ -11,13 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardStates.h"
+#include "board/TBoardHost.h"
 #include "board/TLevel.h"
 #include "board/TM3Game.h"
 #include "board/TMatchInfo.h"
+#include "framework/TEkran.h"
 #include "levelplay/TTypeButton.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
-#include "shell/TEkran.h"
 
 class TTile;
 class TLightning;
@@ -41,12 +43,24 @@ extern std::function<std::string()> runLoseScreen;
 // The in-game menu (the options screen over the level): "", "RESTART" or "MAIN-MENU".
 extern std::function<std::string()> runInGameMenu;
 
-class TMainGame : public TEkran {
+class TMainGame : public TEkran, public TBoardHost {
  public:
   TMainGame();
   ~TMainGame() override;
   TMainGame(const TMainGame&) = delete;
   TMainGame& operator=(const TMainGame&) = delete;
+
+  // The board's host.
+  bool PlayIsNormal() const override { return state == GameState::NORMAL; }
+  void AddScore(int x, int y, int points) override { addScore(x, y, points); }
+  void UseCoin(TTile* cell) override { useCoin(cell); }
+  int LevelTime() const override { return levelTime; }
+  void SetLevelTime(int seconds) override { levelTime = seconds; }
+  void NoteMatchTime() override { listaCzasow.push_back(std::to_string(levelTime)); }
+  int ChangingMatchType() const override { return changingMatchType; }
+  float Pulse() const override { return oznP; }
+  void TileMatched() override { tileMatched = 1; }
+  void ChainBroken() override { chainBroken = 1; }
 
   ImagePtr last2, last3;
   ImagePtr nImg[10];

@@ -6,6 +6,7 @@
 
 #include "board/TTile.h"
 #include "framework/TDeltaTime.h"
+#include "framework/TGlobalSnd.h"
 #include "framework/TGui.h"
 #include "framework/TMouse.h"
 #include "levelplay/TChipFantom.h"
@@ -15,6 +16,7 @@
 #include "levelplay/TFlyingNapis.h"
 #include "levelplay/TFlyingRes.h"
 #include "levelplay/TFlyingTile.h"
+#include "levelplay/TLevelHost.h"
 #include "levelplay/TLightning.h"
 #include "levelplay/TMainGame.h"
 #include "levelplay/TOdpad.h"
@@ -22,7 +24,6 @@
 #include "platform/Clock.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
-#include "shell/Globals.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void At(const ImagePtr& img, float x, float y) {
 int W(const ImagePtr& img) { return img ? img->width() : 0; }
 int H(const ImagePtr& img) { return img ? img->height() : 0; }
 
-bool TimedGame() { return profileManager && profileManager->profile && profileManager->profile->gameMode == "TIMED"; }
+bool TimedGame() { return LevelHost().GameMode() == "TIMED"; }
 
 // A share of a step between two thresholds; a step of no width counts as reached.
 float Share(float s, float from, float to) {
@@ -165,7 +166,7 @@ void TMainGame::_drawPanele() {
   At(pasekRamka, 545, 0);
   At(scoreimg, 570, 12);
   At(levelImg, 190, 14);
-  const int nr = profileManager && profileManager->profile ? profileManager->profile->nrLevelu : 0;
+  const int nr = LevelHost().LevelNumber();
   drawImgText(std::to_string(nr), 190 + W(levelImg) + 10, 15, 0);
   if (!level) return;
   drawImgText(std::to_string(level->cashCollected + level->coinsCollected), 390, 15, 1);

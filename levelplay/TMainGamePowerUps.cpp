@@ -5,17 +5,18 @@
 
 #include "board/TTile.h"
 #include "framework/TDeltaTime.h"
+#include "framework/TGlobalSnd.h"
 #include "framework/TMouse.h"
 #include "levelplay/EffectSparks.h"
 #include "levelplay/ParticleGenerators.h"
 #include "levelplay/TEmitter.h"
+#include "levelplay/TLevelHost.h"
 #include "levelplay/TMainGame.h"
 #include "levelplay/TParticle.h"
 #include "platform/Clock.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
-#include "shell/Globals.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ bool IsPuzzle(const TTile* cell) { return cell && cell->chip && cell->chip->cd &
 
 int TMainGame::heroIndex() const {
   // Only the boy (1) has pictures of his own; anything else is the girl's.
-  const TProfile* p = profileManager ? profileManager->profile.get() : nullptr;
-  return p && p->hero == 1 ? 1 : 0;
+  return LevelHost().Hero() == 1 ? 1 : 0;
 }
 
 int TMainGame::isCharged(int k) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/TMouse.h"
 #include "levelplay/EffectMath.h"
 #include "levelplay/ParticleImages.h"
 #include "platform/Clock.h"
@@ -169,6 +170,12 @@ void DrawParticles(TParticleList* list) {
 }
 
 void UpdateParticles(TParticleList* /*list*/) {}
+
+void InstallMouseParticles() {
+  // The mouse's particles age inside their draw pass, like every particle list.
+  TMouse::particlesUpdate = [](TMouse::ParticleList& l) { UpdateParticles(&l); };
+  TMouse::particlesDraw = [](TMouse::ParticleList& l) { DrawParticles(&l); };
+}
 
 void ClearParticles(TParticleList* list) {
   TParticleList& l = *orDefault(list);

@@ -99,5 +99,7 @@ ParticlePtr CreateParticle(int n, float x1, float y1, float x2, float y2, float 
 void DrawParticles(TParticleList* list = nullptr);
 // Particles age only while drawn; this exists for the screens' update steps.
 void UpdateParticles(TParticleList* list = nullptr);
+// Hands the mouse its particle update and drawing; start-up calls it once.
+void InstallMouseParticles();
 // Drops every particle of the list (none: particleList).
 void ClearParticles(TParticleList* list = nullptr);

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "framework/TDeltaTime.h"
+#include "framework/TEkran.h"
 #include "framework/TMouse.h"
 #include "platform/Draw.h"
-#include "shell/TEkran.h"
 
 extern float matchTypeChangeDelay;
 

@@ -9,8 +9,6 @@ std::unique_ptr<TMoreGames> moreGames;
 std::unique_ptr<TMainMenu> mainMenu;
 std::unique_ptr<TLevelManager> levelManager;
 std::unique_ptr<TProfileManager> profileManager;
-std::unique_ptr<TGlobalSnd> globalSnd;
-std::unique_ptr<TOptions> options;
 std::unique_ptr<TLoadingScreen> loadingScreen;
 std::unique_ptr<TBranding> branding;
 

@@ -1,6 +1,8 @@
 #pragma once
 // The single instances of every screen and manager, created at start-up in a fixed
 // order and kept for the whole run (nothing is destroyed before the program ends).
+// Those of a lower layer's class are declared in it (`globalSnd` and `mouse` in the
+// framework, `options` in the dialogs, `mainGame` in level play) and only made here.
 // Screens and managers not built yet are stand-ins (shell/standin/) under the names
 // the game uses for them.
 #include <memory>
@@ -8,7 +10,7 @@
 #include "framework/TGlobalSnd.h"
 #include "framework/TMouse.h"
 #include "levelplay/TMainGame.h"
-#include "shell/TOptions.h"
+#include "shell/dialogs/TOptions.h"
 #include "shell/standin/StandInCampaign.h"
 #include "shell/standin/StandInLoading.h"
 #include "shell/standin/StandInScreens.h"
@@ -23,8 +25,6 @@ extern std::unique_ptr<TMoreGames> moreGames;
 extern std::unique_ptr<TMainMenu> mainMenu;
 extern std::unique_ptr<TLevelManager> levelManager;
 extern std::unique_ptr<TProfileManager> profileManager;
-extern std::unique_ptr<TGlobalSnd> globalSnd;
-extern std::unique_ptr<TOptions> options;
 extern std::unique_ptr<TLoadingScreen> loadingScreen;
 extern std::unique_ptr<TBranding> branding;
 

@@ -1,17 +1,18 @@
 #include "shell/Main.h"
 
-#include <chrono>
-#include <cstdio>
-#include <thread>
 
-#include "framework/FrameEnd.h"
 #include "framework/FontCache.h"
+#include "framework/FrameEnd.h"
+#include "framework/Paths.h"
 #include "framework/StringUtils.h"
 #include "framework/TDeltaTime.h"
+#include "framework/TGlobalSnd.h"
 #include "framework/TGui.h"
 #include "framework/TMouse.h"
 #include "framework/TTxtFile.h"
+#include "framework/UpdateCommon.h"
 #include "framework/VirtualScreen.h"
+#include "levelplay/TParticle.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Draw.h"
@@ -22,18 +23,14 @@
 #include "platform/TestHost.h"
 #include "shell/Control.h"
 #include "shell/Globals.h"
-#include "shell/Paths.h"
+#include "shell/standin/StandInLevelHost.h"
 
-std::shared_ptr<TImageFont> mainFont;
-std::string pauseText;
 std::string windowTitle;
 std::string programPath;
 
 namespace {
 
 constexpr int TARGET_FPS = 60;
-constexpr int SETTLE_UPDATES = 100;
-constexpr int SUSPEND_SLEEP_MS = 10;
 
 struct CursorFile {
   const char* id;
@@ -56,10 +53,17 @@ std::string ReadWindowTitle() {
   return Trim(GetTxtLine(names, 1));
 }
 
-// What the framework asks of the shell: the suspend loop at the frame end, and the
-// settings the mouse needs.
+// What the lower layers ask of the shell: the suspend loop at the frame end, the
+// save-all step, the settings the mouse needs, the mouse's particles, and the
+// campaign behind the in-game screen and the sound manager's stage music.
 void InstallFrameworkHooks() {
   SetSuspendLoopHook(SuspendLoop);
+  SetAutoSaveHook(SaveProfilesAndOptions);
+  InstallMouseParticles();
+  InstallStandInCampaignSeams();
+  TGlobalSnd::loadingProgress = [] {
+    if (loadingScreen) loadingScreen->progress();
+  };
   TMouse::fullScreenQuery = [] { return options && options->fullScreen != 0; };
   TMouse::cursorNumberQuery = [] { return options ? options->actCursorN : 0; };
 }
@@ -140,71 +144,10 @@ void RunScreens() {
   Control::mainLoop();
 }
 
-void UpdateCommon(int mode) {
-  UpdateDelta();
-  if (mouse) {
-    if (mode != 0)
-      mouse->updateSpec();
-    else
-      mouse->update();
-  }
-  if (globalSnd) globalSnd->update();
-  if (developerMode && KeyHit(Key::ESCAPE)) EndProgram(0);
-  // F4 is asked only while left Alt is held, so F4 alone keeps its hit for others.
-  if (AppTerminate() || (KeyDown(Key::LALT) && KeyHit(Key::F4))) EndProgram(0);
-}
-
-void SuspendLoop() {
-  if (globalSnd) globalSnd->stopAllSounds();
-  ImagePtr shot;
-  if (std::shared_ptr<TPixmap> pixels = GrabBackBuffer()) {
-    shot = LoadImageFromPixmap(*pixels);
-    if (shot) MidHandleImage(*shot);
-  }
-  FlushKeys();
-  while (AppSuspended()) {
-    Cls();
-    SetColor(255, 255, 255);
-    SetScale(1, 1);
-    SetBlend(Blend::ALPHA);
-    SetAlpha(1);
-    SetRotation(0);
-    SetImageFont(mainFont);
-    if (shot && GraphicsWidth() > 0 && GraphicsHeight() > 0) {
-      SetScale(VirtualResolutionWidth() / static_cast<float>(GraphicsWidth()),
-               VirtualResolutionHeight() / static_cast<float>(GraphicsHeight()));
-      DrawImage(*shot, 512, 384);
-      SetScale(1, 1);
-    }
-    SetColor(0, 0, 0);
-    SetAlpha(0.5f);
-    DrawRect(0, 0, 1024, 768);
-    const int half = TextWidth(pauseText) / 2;
-    DrawText(pauseText, static_cast<float>(516 - half), 324);
-    SetColor(255, 255, 255);
-    SetAlpha(1);
-    DrawText(pauseText, static_cast<float>(512 - half), 320);
-    EndFrameNoCursor();
-    UpdateDelta();
-    // Closing the minimised window ends the game at once, as it does when shown.
-    if (AppTerminate()) EndProgram(0);
-    // A minimised window may not be throttled by the page flip.
-    if (!VirtualClockOn()) std::this_thread::sleep_for(std::chrono::milliseconds(SUSPEND_SLEEP_MS));
-  }
-  for (int i = 0; i < 3; ++i) EndFrameNoCursor();
-  PollSystem();
-  DropOneEvent();
-  for (int i = 0; i < SETTLE_UPDATES; ++i) UpdateDelta();
-  std::printf("exit suspend loop\n");
-  if (globalSnd) globalSnd->resumeAllSounds();
-}
-
 void SaveProfilesAndOptions() {
   if (profileManager && profileManager->profilesLoaded) profileManager->save();
   if (options && options->settingsLoaded) options->saveOptions();
 }
-
-void AutoSave() { SaveProfilesAndOptions(); }
 
 void DrawMouse() {
   if (mouse) mouse->draw();

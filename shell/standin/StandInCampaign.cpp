@@ -1,11 +1,11 @@
 #include "shell/standin/StandInCampaign.h"
 
 #include "board/TLevel.h"
+#include "framework/Paths.h"
 #include "framework/TKvdFile.h"
 #include "levelplay/TMainGame.h"
 #include "platform/Files.h"
 #include "shell/FlowStates.h"
-#include "shell/Paths.h"
 
 namespace {
 constexpr int LAST_STAGE = 18;

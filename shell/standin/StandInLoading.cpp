@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
-#include "framework/FrameEnd.h"
 #include "board/TBackGround.h"
 #include "board/TLevel.h"
+#include "framework/FrameEnd.h"
+#include "framework/Paths.h"
 #include "framework/TKvdFile.h"
+#include "framework/UpdateCommon.h"
 #include "levelplay/ParticleImages.h"
 #include "levelplay/TFireWork.h"
 #include "levelplay/TFlyingCash.h"
@@ -15,7 +17,6 @@
 #include "platform/Draw.h"
 #include "shell/Globals.h"
 #include "shell/Main.h"
-#include "shell/Paths.h"
 
 namespace {
 constexpr float BAR_X = 312, BAR_Y = 660, BAR_W = 400, BAR_H = 30;

@@ -2,7 +2,7 @@
 // Stand-ins for the splash and loading screens: the loading steps run the one-time
 // set-up of every screen that exists, in the real order, under a plain progress bar,
 // and end with a short fade. The real loading and splash screens replace them.
-#include "shell/TEkran.h"
+#include "framework/TEkran.h"
 
 class TLoadingScreen : public TEkran {
  public:

@@ -4,6 +4,7 @@
 
 #include "framework/FrameEnd.h"
 #include "framework/TMouse.h"
+#include "framework/UpdateCommon.h"
 #include "platform/Display.h"
 #include "platform/Draw.h"
 #include "platform/Font.h"

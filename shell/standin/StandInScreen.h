@@ -5,7 +5,7 @@
 // the screen flow running end to end until the real screen replaces it.
 #include <string>
 
-#include "shell/TEkran.h"
+#include "framework/TEkran.h"
 
 class TStandInScreen : public TEkran {
  public:

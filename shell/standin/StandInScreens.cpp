@@ -1,8 +1,8 @@
 #include "shell/standin/StandInScreens.h"
 
+#include "framework/Paths.h"
 #include "shell/Control.h"
 #include "shell/FlowStates.h"
-#include "shell/Paths.h"
 #include "shell/Globals.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
-// A small board world for the tests: the type tables from inline text, the in-game
-// screen in its normal state, one mouse driven through the platform's input, the
+// A small board world for the tests: the type tables from inline text, a board host
+// in the normal state of play, one mouse driven through the platform's input, the
 // virtual clock and a reset random generator. Levels are written as level-file text.
 #include <gtest/gtest.h>
 
@@ -12,17 +12,65 @@
 
 #include "board/BoardSound.h"
 #include "board/BoardStates.h"
+#include "board/TBoardHost.h"
+#include "board/TLevel.h"
 #include "board/TM3Game.h"
 #include "framework/TDeltaTime.h"
 #include "framework/TKvdFile.h"
 #include "framework/TMouse.h"
 #include "framework/VirtualScreen.h"
-#include "levelplay/TMainGame.h"
 #include "platform/Clock.h"
+#include "platform/Display.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
-#include "platform/Display.h"
 #include "platform/TestHost.h"
+
+// The board's host as the in-game screen fills it, reduced to what the rules read and
+// what they note: play state, score, coins, level time and its times list.
+struct TestBoardHost : TBoardHost {
+  std::shared_ptr<TM3Game> m3Game;
+  LevelPtr level;
+  std::string state = "NORMAL";
+  int chainBroken = 0, tileMatched = 0, levelTime = 0, changingMatchType = 0;
+  float oznP = 0;
+  std::vector<std::string> listaCzasow;
+
+  TestBoardHost() { SetBoardHost(this); }
+  ~TestBoardHost() override {
+    if (&BoardHost() == this) SetBoardHost(nullptr);
+  }
+  TestBoardHost(const TestBoardHost&) = delete;
+  TestBoardHost& operator=(const TestBoardHost&) = delete;
+
+  // Binds the level as the in-game screen does for an untimed game.
+  void setLevel(const LevelPtr& lv) {
+    level = lv;
+    if (!m3Game) return;
+    m3Game->setLevel(lv);
+    m3Game->pickedTile = nullptr;
+    if (!lv) return;
+    m3Game->setLevelPosition(534, 386);
+    m3Game->_updateTiles();
+  }
+
+  bool PlayIsNormal() const override { return state == GameState::NORMAL; }
+  void AddScore(int /*x*/, int /*y*/, int points) override {
+    if (level) level->score += points;
+  }
+  void UseCoin(TTile* cell) override {
+    if (!cell || !cell->chip) return;
+    cell->chip->DeleteMe();
+    if (m3Game) m3Game->overTile = nullptr;
+    if (TMouse* m = GetMouse()) m->clear();
+  }
+  int LevelTime() const override { return levelTime; }
+  void SetLevelTime(int seconds) override { levelTime = seconds; }
+  void NoteMatchTime() override { listaCzasow.push_back(std::to_string(levelTime)); }
+  int ChangingMatchType() const override { return changingMatchType; }
+  float Pulse() const override { return oznP; }
+  void TileMatched() override { tileMatched = 1; }
+  void ChainBroken() override { chainBroken = 1; }
+};
 
 inline const char* kSettings = R"(settings {
 	size = 60, 60
@@ -257,6 +305,6 @@ class BoardWorld {
     return false;
   }
 
-  TMainGame game;
+  TestBoardHost game;
   TMouse mouse;
 };

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/Paths.h"
+#include "framework/Paths.h"
 #include "tests/framework/ScreenTestWindow.h"
 
 namespace {

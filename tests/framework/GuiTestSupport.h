@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/Paths.h"
 #include "framework/TDeltaTime.h"
 #include "framework/TGui.h"
 #include "framework/TMouse.h"
@@ -19,7 +20,6 @@
 #include "platform/Image.h"
 #include "platform/Input.h"
 #include "platform/TestHost.h"
-#include "shell/Paths.h"
 
 // A TrueType font every test machine has (the build's package list installs it).
 inline const char* TEST_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";

@@ -8,27 +8,26 @@
 #include <string>
 #include <vector>
 
+#include "framework/Paths.h"
 #include "framework/TDeltaTime.h"
 #include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/TestHost.h"
-#include "shell/Globals.h"
-#include "shell/Paths.h"
 #include "tests/platform/TempFolder.h"
 
 namespace {
 
 // The shipped sound list in the game folder, on the silent mixer and the virtual
-// clock, with the settings and a player of its own.
+// clock, with the settings' volumes and a player's stage of its own.
 class GlobalSndTest : public testing::Test {
  protected:
   void SetUp() override {
     TestHost::enable(true, true);
     frameFactor = 1.0f;
     RandomReset();
-    options = std::make_unique<TOptions>();
-    profileManager = std::make_unique<TProfileManager>();
-    profileManager->profile = std::make_shared<TProfile>();
+    TGlobalSnd::effectVolumeQuery = [this] { return soundVol; };
+    TGlobalSnd::musicVolumeQuery = [this] { return musicVol; };
+    TGlobalSnd::stageQuery = [this] { return stage; };
     snd = std::make_unique<TGlobalSnd>();
     testing::internal::CaptureStdout();
     snd->setup();
@@ -36,8 +35,9 @@ class GlobalSndTest : public testing::Test {
   }
   void TearDown() override {
     snd.reset();
-    options.reset();
-    profileManager.reset();
+    TGlobalSnd::effectVolumeQuery = nullptr;
+    TGlobalSnd::musicVolumeQuery = nullptr;
+    TGlobalSnd::stageQuery = nullptr;
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
@@ -48,6 +48,8 @@ class GlobalSndTest : public testing::Test {
   std::string currentId() const { return snd->newMusicData ? snd->newMusicData->id : ""; }
 
   std::unique_ptr<TGlobalSnd> snd;
+  float soundVol = 0.5f, musicVol = 0.3f;  // the settings' defaults
+  int stage = 1;                           // a new player's stage
   std::string setupOutput;
 };
 
@@ -93,10 +95,10 @@ TEST_F(GlobalSndTest, theFirstEffectOfTheRunIsNotHeldBackByTheClocksStart) {
 TEST_F(GlobalSndTest, nothingStartsForSilenceAnUnknownIdOrNoId) {
   const SoundDataPtr click = snd->getSoundData("CLICK");  // ids ignore case
   ASSERT_TRUE(click);
-  options->soundVol = 0;
+  soundVol = 0;
   snd->click();
   EXPECT_EQ(click->chn[0], 0);
-  options->soundVol = 0.5f;
+  soundVol = 0.5f;
   snd->playMySound("no such effect");
   snd->playMySound("");
   snd->playMySound(SoundDataPtr());
@@ -161,7 +163,7 @@ TEST_F(GlobalSndTest, aTrackThatHasEndedStartsAgainByItsOwnId) {
 }
 
 TEST_F(GlobalSndTest, levelMusicRotatesThroughTheStagesTracks) {
-  profileManager->profile->nrStageu = 3;
+  stage = 3;
   std::vector<std::string> heard;
   for (int level = 0; level < 8; ++level) {
     snd->playLevelMusic();
@@ -178,10 +180,10 @@ TEST_F(GlobalSndTest, levelMusicRotatesThroughTheStagesTracks) {
       EXPECT_EQ(heard[i], want) << "level " << i + 1;
   }
   // The fourth level and the fifth both hear "-1": the track runs on.
-  profileManager->profile->nrStageu = 1;
+  stage = 1;
   snd->playLevelMusic();
   EXPECT_EQ(currentId(), "level-music-oldtown-1");
-  profileManager->profile->nrStageu = 9;  // no such stage: the music stays
+  stage = 9;  // no such stage: the music stays
   snd->playLevelMusic();
   EXPECT_EQ(currentId(), "level-music-oldtown-1");
 }

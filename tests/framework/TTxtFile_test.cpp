@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/Paths.h"
+#include "framework/Paths.h"
 #include "tests/framework/DataTestFiles.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "board/TBackGround.h"
 #include "board/TLevel.h"
 #include "board/TM3Game.h"
+#include "framework/Paths.h"
 #include "framework/TDeltaTime.h"
 #include "framework/TGlobalSnd.h"
 #include "framework/TKvdFile.h"
@@ -37,10 +38,8 @@
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/TestHost.h"
-#include "shell/Globals.h"
-#include "shell/Paths.h"
-#include "tests/support/InGameWorld.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/support/InGameWorld.h"
 
 // A level of rows by cols cells: "2" cells carry one layer to break, the rest are bare;
 // every column has a creator on top. The chips are laid so that no line stands at the
@@ -117,7 +116,7 @@ class InGameTest : public testing::Test {
     FlushKeys();
   }
 
-  static TProfile& player() { return *profileManager->profile; }
+  static TestLevelHost& player() { return TestPlayer(); }
   TM3Game& board() { return *game->m3Game; }
   TLevel& level() { return *game->level; }
 

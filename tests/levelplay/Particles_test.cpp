@@ -205,6 +205,7 @@ TEST_F(ParticleClock, drawPassLeavesThePlainDrawingState) {
 }
 
 TEST_F(ParticleClock, mouseParticlesAgeWhenTheMouseDraws) {
+  InstallMouseParticles();  // as the start-up hands them to the mouse
   TMouse m;
   Plain(0, 100, &m.partsList);
   m.updateSpec();

@@ -20,6 +20,7 @@
 #include "board/TBackGround.h"
 #include "board/TLevel.h"
 #include "board/TM3Game.h"
+#include "framework/Paths.h"
 #include "framework/TDeltaTime.h"
 #include "framework/TGlobalSnd.h"
 #include "framework/TKvdFile.h"
@@ -37,7 +38,7 @@
 #include "platform/TestHost.h"
 #include "shell/Control.h"
 #include "shell/Globals.h"
-#include "shell/Paths.h"
+#include "shell/standin/StandInLevelHost.h"
 #include "tests/support/InGameWorld.h"
 
 using testing::internal::CaptureStderr;
@@ -128,6 +129,10 @@ class Playthrough : public testing::TestWithParam<int> {
     mouse = std::make_unique<TMouse>();
     mouse->_v = 0;
     CreateInGameManagers();
+    // The shell's stand-in campaign behind the screen: the flow picks the level from it.
+    profileManager = std::make_unique<TProfileManager>();
+    profileManager->createNewProfile();
+    InstallStandInCampaignSeams();
     LoadInGameResources();
     game = std::make_unique<TMainGame>();
     game->setup();
@@ -136,6 +141,7 @@ class Playthrough : public testing::TestWithParam<int> {
   static void TearDownTestSuite() {
     game.reset();
     ResetInGameManagers();
+    profileManager.reset();
     mouse.reset();
   }
 

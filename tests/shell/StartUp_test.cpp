@@ -4,9 +4,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "framework/Paths.h"
+#include "framework/UpdateCommon.h"
 #include "shell/Globals.h"
 #include "shell/Main.h"
-#include "shell/Paths.h"
 #include "tests/shell/ShellTestSupport.h"
 
 namespace {

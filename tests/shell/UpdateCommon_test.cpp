@@ -3,13 +3,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "framework/Paths.h"
 #include "framework/TDeltaTime.h"
+#include "framework/UpdateCommon.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
 #include "shell/Globals.h"
 #include "shell/Main.h"
-#include "shell/Paths.h"
 #include "tests/shell/ShellTestSupport.h"
 
 namespace {

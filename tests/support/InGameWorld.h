@@ -1,7 +1,7 @@
 #pragma once
 // What the in-game screen needs around it, made as start-up and the loading screen make
-// it: a silent sound manager, a player profile, the options screen (the in-game menu),
-// and the pictures and tables the loading steps read for play. Shared by the in-game
+// it: a silent sound manager, a player (the test campaign host), the options screen
+// (the in-game menu), and the pictures and tables the loading steps read for play. Shared by the in-game
 // tests, the play-through and the frame benchmark.
 #include <memory>
 
@@ -12,12 +12,12 @@
 #include "levelplay/TFireWork.h"
 #include "levelplay/TFlyingCash.h"
 #include "levelplay/TFlyingNapis.h"
-#include "shell/Globals.h"
+#include "shell/dialogs/TOptions.h"
+#include "tests/support/TestLevelHost.h"
 
 inline void CreateInGameManagers() {
   globalSnd = std::make_unique<TGlobalSnd>();
-  profileManager = std::make_unique<TProfileManager>();
-  profileManager->createNewProfile();
+  InstallTestPlayer();
   options = std::make_unique<TOptions>();
   options->setup();
 }
@@ -33,6 +33,6 @@ inline void LoadInGameResources() {
 
 inline void ResetInGameManagers() {
   options.reset();
-  profileManager.reset();
+  UninstallTestPlayer();
   globalSnd.reset();
 }

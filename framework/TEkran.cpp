@@ -1,4 +1,4 @@
-#include "shell/TEkran.h"
+#include "framework/TEkran.h"
 
 #include "framework/TDeltaTime.h"
 #include "framework/TGui.h"

@@ -1,4 +1,4 @@
-#include "shell/TEkran.h"
+#include "framework/TEkran.h"
 
 #include <gtest/gtest.h>
 

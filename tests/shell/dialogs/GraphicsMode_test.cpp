@@ -1,11 +1,11 @@
-#include "shell/GraphicsMode.h"
+#include "shell/dialogs/GraphicsMode.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "shell/Paths.h"
+#include "framework/Paths.h"
 
 namespace {
 

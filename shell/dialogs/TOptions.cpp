@@ -1,24 +1,22 @@
-#include "shell/TOptions.h"
+#include "shell/dialogs/TOptions.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "framework/DrawHelpers.h"
 #include "framework/FrameEnd.h"
+#include "framework/Paths.h"
 #include "framework/TDeltaTime.h"
 #include "framework/TGlobalSnd.h"
 #include "framework/TGui.h"
 #include "framework/TKvdFile.h"
 #include "framework/TMouse.h"
-#include "levelplay/TMainGame.h"
+#include "framework/UpdateCommon.h"
 #include "platform/Display.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
-#include "shell/Globals.h"
-#include "shell/GraphicsMode.h"
-#include "shell/Main.h"
-#include "shell/Paths.h"
+#include "shell/dialogs/GraphicsMode.h"
 
 std::function<void()> TOptions::creditsLoop;
 
@@ -77,7 +75,14 @@ void ResetDrawState() {
 
 float SnapLowVolume(float volume) { return volume < LOW_VOLUME - LOW_VOLUME_SLACK ? 0 : volume; }
 
-TOptions::TOptions() { id = "options"; }
+std::unique_ptr<TOptions> options;
+
+TOptions::TOptions() {
+  id = "options";
+  // The sound manager plays at the volumes of the settings once there are any.
+  TGlobalSnd::effectVolumeQuery = [] { return options ? options->soundVol : 0.5f; };
+  TGlobalSnd::musicVolumeQuery = [] { return options ? options->musicVol : 0.3f; };
+}
 
 std::string TOptions::settingsPath() const { return saveRoot + "/Data/settings.dat"; }
 
@@ -185,8 +190,7 @@ void TOptions::prepare(TEkran* caller) {
   fade = 0;
   dFade = 0.5f;
   wynik = "";
-  // The same object whatever its class: the in-game screen may or may not be a TEkran.
-  const bool inGame = caller && mainGame && dynamic_cast<const void*>(caller) == dynamic_cast<const void*>(mainGame);
+  const bool inGame = caller && inGameScreen && caller == inGameScreen;
   SetWidget(Gui, "restart", inGame);
   SetWidget(Gui, "mainMenu", inGame);
   SetWidget(Gui, "credits", !inGame);

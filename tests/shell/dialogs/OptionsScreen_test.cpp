@@ -7,20 +7,18 @@
 #include <vector>
 
 #include "framework/FontCache.h"
+#include "framework/Paths.h"
 #include "framework/TDeltaTime.h"
 #include "framework/TGlobalSnd.h"
 #include "framework/TGui.h"
 #include "framework/TMouse.h"
-#include "levelplay/TMainGame.h"
 #include "platform/Display.h"
 #include "platform/Draw.h"
 #include "platform/Font.h"
 #include "platform/Input.h"
 #include "platform/TestHost.h"
-#include "shell/Globals.h"
-#include "shell/GraphicsMode.h"
-#include "shell/Paths.h"
-#include "shell/TOptions.h"
+#include "shell/dialogs/GraphicsMode.h"
+#include "shell/dialogs/TOptions.h"
 #include "tests/shell/ShellTestSupport.h"
 
 namespace {
@@ -154,8 +152,16 @@ TEST_F(OptionsScreenTest, slidersButtonsAndTheWindowSwitchUnderScriptedInput) {
   EXPECT_EQ(differing, 0);
 }
 
-// The in-game screen as the options screen's caller.
-class InGameScreen : public TMainGame {};
+// The in-game screen as the options screen's caller: it names itself to the options.
+class InGameScreen : public TEkran {
+ public:
+  InGameScreen() { TOptions::inGameScreen = this; }
+  ~InGameScreen() override {
+    if (TOptions::inGameScreen == this) TOptions::inGameScreen = nullptr;
+  }
+  InGameScreen(const InGameScreen&) = delete;
+  InGameScreen& operator=(const InGameScreen&) = delete;
+};
 
 TEST_F(OptionsScreenTest, fromTheInGameScreenItIsTheInGameMenu) {
   InGameScreen inGame;

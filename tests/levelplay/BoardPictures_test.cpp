@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "BoardFixture.h"
 #include "board/TLevel.h"
 #include "board/TM3Game.h"
 #include "levelplay/ParticleImages.h"
@@ -21,6 +20,7 @@
 #include "platform/Display.h"
 #include "platform/Draw.h"
 #include "platform/Image.h"
+#include "tests/board/BoardFixture.h"
 
 namespace {
 const LevelSpec kFixture(

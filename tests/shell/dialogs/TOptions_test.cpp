@@ -1,4 +1,4 @@
-#include "shell/TOptions.h"
+#include "shell/dialogs/TOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "framework/Paths.h"
 #include "framework/TGlobalSnd.h"
+#include "framework/UpdateCommon.h"
 #include "platform/System.h"
 #include "platform/TestHost.h"
-#include "shell/Globals.h"
-#include "shell/GraphicsMode.h"
-#include "shell/Main.h"
-#include "shell/Paths.h"
+#include "shell/dialogs/GraphicsMode.h"
 #include "tests/shell/ShellTestSupport.h"
 
 namespace {
@@ -198,7 +197,11 @@ TEST_F(OptionsDeathTest, noDisplayAtAllEndsTheGameWithItsMessageAndSavesNothing)
   EXPECT_EXIT(
       {
         graphicsModeOpener = [](int, int, bool) { return false; };
-        OnEnd(AutoSave);  // the end-time save, as the game registers it
+        // The end-time save, as the game registers it: the settings once they were read.
+        SetAutoSaveHook([] {
+          if (options && options->settingsLoaded) options->saveOptions();
+        });
+        OnEnd(AutoSave);
         options = std::make_unique<TOptions>();
         options->loadOptions();
         options->musicVol = 0.1f;

@@ -1,4 +1,4 @@
-#include "shell/Paths.h"
+#include "framework/Paths.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "shell/GraphicsMode.h"
+#include "shell/dialogs/GraphicsMode.h"
 
+#include "framework/Paths.h"
 #include "framework/VirtualScreen.h"
 #include "platform/Display.h"
 #include "platform/System.h"
-#include "shell/Paths.h"
 
 std::function<bool(int, int, bool)> graphicsModeOpener;
 

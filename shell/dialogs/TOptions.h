@@ -5,10 +5,11 @@
 // in-game menu (restart the level, back to the main menu).
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "framework/TEkran.h"
 #include "platform/Image.h"
-#include "shell/TEkran.h"
 
 class TOptions : public TEkran {
  public:
@@ -40,6 +41,8 @@ class TOptions : public TEkran {
 
   // The credits screen, run from the options; set by its owner.
   static std::function<void()> creditsLoop;
+  // The in-game screen, which opens these options as its menu; it sets this itself.
+  static inline const TEkran* inGameScreen = nullptr;
 
   // Settings, their file and the display they ask for.
   virtual void setupMouse();
@@ -96,3 +99,6 @@ class TOptions : public TEkran {
 // A volume close enough to 0 to be silence, the same on the screen as in the file:
 // what the slider leaves below 0.05 would otherwise play now and be lost on reload.
 float SnapLowVolume(float volume);
+
+// The program's settings, created by start-up.
+extern std::unique_ptr<TOptions> options;

@@ -5,11 +5,11 @@
 #include <map>
 #include <set>
 
-#include "BoardFixture.h"
 #include "levelplay/TFlyingChip.h"
 #include "levelplay/TLevelEffects.h"
 #include "levelplay/TOdpad.h"
 #include "levelplay/TParticle.h"
+#include "tests/board/BoardFixture.h"
 
 namespace {
 // Every kind of bonus chip, with the powers the table below needs.

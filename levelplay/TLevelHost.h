@@ -1,0 +1,28 @@
+#pragma once
+// What the in-game screen asks of the campaign: the active profile's game mode, level,
+// stage and hero, and saving it. The start-up installs the campaign's host with
+// SetLevelHost; until one does, a quiet default stands in (no profile: untimed, level
+// 0, the girl, nothing saved), as the editor plays levels without a player.
+#include <string>
+
+class TLevelHost {
+ public:
+  virtual ~TLevelHost() = default;
+
+  // The active profile's "TIMED" or "RELAXED"; "" without a profile.
+  virtual std::string GameMode() const { return ""; }
+  virtual int LevelNumber() const { return 0; }
+  virtual int StageNumber() const { return 0; }
+  // The chosen hero: 0 the girl, 1 the boy, -1 none yet.
+  virtual int Hero() const { return -1; }
+  // What the profile is playing ("MAIN-GAME" from here).
+  virtual void SetGameType(const std::string& /*type*/) {}
+  // Saves the active profile; SaveProfiles the whole profile list with it.
+  virtual void SaveProfile() {}
+  virtual void SaveProfiles() {}
+};
+
+// The installed host, or the quiet default.
+TLevelHost& LevelHost();
+// Installs the host (nullptr restores the default); the caller keeps it alive.
+void SetLevelHost(TLevelHost* host);

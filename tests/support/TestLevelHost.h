@@ -1,0 +1,41 @@
+#pragma once
+// The campaign as the in-game tests need it: a new player's profile reduced to the
+// fields the in-game screen reads, counting its saves.
+#include <string>
+
+#include "framework/TGlobalSnd.h"
+#include "levelplay/TLevelHost.h"
+
+struct TestLevelHost : TLevelHost {
+  std::string gameMode = "TIMED";
+  std::string gameType;
+  int nrLevelu = 1, nrStageu = 1, hero = -1;
+  int profileSaves = 0, listSaves = 0;
+
+  std::string GameMode() const override { return gameMode; }
+  int LevelNumber() const override { return nrLevelu; }
+  int StageNumber() const override { return nrStageu; }
+  int Hero() const override { return hero; }
+  void SetGameType(const std::string& type) override { gameType = type; }
+  void SaveProfile() override { ++profileSaves; }
+  void SaveProfiles() override { ++listSaves; }
+};
+
+// The one test player, fresh for each world: installed into the in-game screen and the
+// sound manager, taken out again by UninstallTestPlayer.
+inline TestLevelHost& TestPlayer() {
+  static TestLevelHost host;
+  return host;
+}
+
+inline TestLevelHost& InstallTestPlayer() {
+  TestPlayer() = TestLevelHost();
+  SetLevelHost(&TestPlayer());
+  TGlobalSnd::stageQuery = [] { return TestPlayer().nrStageu; };
+  return TestPlayer();
+}
+
+inline void UninstallTestPlayer() {
+  SetLevelHost(nullptr);
+  TGlobalSnd::stageQuery = nullptr;
+}

@@ -1,0 +1,3 @@
+// A board test reaching the shell; its own fixture is no fault.
+#include "shell/Globals.h"
+#include "tests/levelplay/InGameFixture.h"
