@@ -15,9 +15,6 @@
 
 namespace {
 
-// A sending stall longer than this ends the connection: the peer has stopped reading.
-constexpr int SEND_TIMEOUT_MS = 10000;
-
 // Waits for `events` on fd, at most timeoutMs in all (signals do not restart the wait
 // from the beginning). The poll result: >0 ready, 0 time-out, <0 error.
 int waitFor(int fd, short events, int timeoutMs, short* revents = nullptr) {
@@ -103,8 +100,11 @@ int TSocket::readAvail() const {
   return n;
 }
 
-int TSocket::send(const std::string& bytes) {
+int TSocket::send(const std::string& bytes, int timeoutMs) {
   if (fd < 0) return 0;
+  using Clock = std::chrono::steady_clock;
+  // One limit for the whole call: a peer that reads a trickle cannot stretch it.
+  const auto end = Clock::now() + std::chrono::milliseconds(std::max(timeoutMs, 0));
   size_t done = 0;
   while (done < bytes.size()) {
     ssize_t n = ::send(fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
@@ -113,7 +113,9 @@ int TSocket::send(const std::string& bytes) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && waitFor(fd, POLLOUT, SEND_TIMEOUT_MS) > 0)
+    const int left = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(end - Clock::now()).count());
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && left > 0 && waitFor(fd, POLLOUT, left) > 0)
       continue;
     break;
   }

@@ -15,7 +15,8 @@ class TSocket {
   bool connect(const std::string& ip, int port, int timeoutMs = 10000);
   bool connected() const;  // open, and the peer has not closed it
   int readAvail() const;   // bytes readable now
-  int send(const std::string& bytes);
+  // Sends all bytes, waiting at most timeoutMs in all; the count sent.
+  int send(const std::string& bytes, int timeoutMs = 10000);
   // Reads up to max bytes, waiting at most timeoutMs; "" on close or time-out.
   std::string recv(int max, int timeoutMs = 10000);
   void close();
