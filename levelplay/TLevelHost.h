@@ -3,7 +3,10 @@
 // stage and hero, and saving it. The start-up installs the campaign's host with
 // SetLevelHost; until one does, a quiet default stands in (no profile: untimed, level
 // 0, the girl, nothing saved), as the editor plays levels without a player.
+#include <functional>
 #include <string>
+
+class TLevel;
 
 class TLevelHost {
  public:
@@ -26,3 +29,9 @@ class TLevelHost {
 TLevelHost& LevelHost();
 // Installs the host (nullptr restores the default); the caller keeps it alive.
 void SetLevelHost(TLevelHost* host);
+
+// The play log's record of a level that has ended: 1 won, 0 out of time, -1 left to the
+// main menu, -2 restarted from the in-game menu. The start-up plugs the play log in;
+// until it does, nothing is recorded.
+void SetPlayLogRecorder(std::function<void(int result, const TLevel& level)> recorder);
+void RecordLevelEnd(int result, const TLevel& level);

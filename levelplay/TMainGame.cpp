@@ -522,9 +522,11 @@ void TMainGame::_updateTime() {
 }
 
 void TMainGame::_recordResult() {
-  // Once per level, when its score can no longer change.
+  // Once per level, when its score can no longer change: after the bonus chips left
+  // on the board have fired, so the play log has the score the player keeps.
   if (resultRecorded) return;
   resultRecorded = 1;
+  RecordLevelEnd(1, *level);
 }
 
 void TMainGame::WIN() {
@@ -610,6 +612,7 @@ void TMainGame::_STATE_next_level() {
 }
 
 void TMainGame::LOSE() {
+  RecordLevelEnd(0, *level);
   m3Game->zaznaczone.clear();
   const std::string r = runLoseScreen ? runLoseScreen() : std::string();
   if (r == "MAIN-MENU") setState("MAIN-MENU");
@@ -620,8 +623,10 @@ void TMainGame::LOSE() {
 void TMainGame::goMENU() {
   const std::string r = UpperCase(runInGameMenu ? runInGameMenu() : std::string());
   if (r == "RESTART") {
+    RecordLevelEnd(-2, *level);
     setState("RESTART");
   } else if (r == "MAIN-MENU") {
+    RecordLevelEnd(-1, *level);
     setState("MAIN-MENU");
     LevelHost().SaveProfile();
   }

@@ -10,6 +10,7 @@
 #include "framework/TGlobalSnd.h"
 #include "framework/TMouse.h"
 #include "levelplay/TMainGame.h"
+#include "shell/TMoreGames.h"
 #include "shell/dialogs/TOptions.h"
 #include "shell/standin/StandInCampaign.h"
 #include "shell/standin/StandInLoading.h"

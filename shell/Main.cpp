@@ -24,6 +24,8 @@
 #include "shell/Control.h"
 #include "shell/Globals.h"
 #include "shell/standin/StandInLevelHost.h"
+#include "telemetry/TPlayLog.h"
+#include "telemetry/TPlaylogSender.h"
 
 std::string windowTitle;
 std::string programPath;
@@ -54,11 +56,15 @@ std::string ReadWindowTitle() {
 }
 
 // What the lower layers ask of the shell: the suspend loop at the frame end, the
-// save-all step, the settings the mouse needs, the mouse's particles, and the
-// campaign behind the in-game screen and the sound manager's stage music.
+// save-all step, the settings the mouse needs, the mouse's particles, the campaign
+// behind the in-game screen and the sound manager's stage music, and the play log.
 void InstallFrameworkHooks() {
   SetSuspendLoopHook(SuspendLoop);
-  SetAutoSaveHook(SaveProfilesAndOptions);
+  SetAutoSaveHook([] {
+    SaveProfilesAndOptions();
+    WritePlayLog();
+  });
+  SetPlayLogRecorder(RecordPlayLog);
   InstallMouseParticles();
   InstallStandInCampaignSeams();
   TGlobalSnd::loadingProgress = [] {
@@ -91,6 +97,7 @@ void InitGlobals() {
   InstallFrameworkHooks();
   DesktopSize(desktopWidth, desktopHeight);
   ReadPlayLogSwitch();
+  CreatePlayLogSender(dataRoot + "data/playlog.dat");
   CreateBranding();
   DesktopSize(desktopWidth, desktopHeight);
   // Read while the language is still "en": the title is the same in every language.

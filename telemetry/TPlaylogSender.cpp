@@ -50,6 +50,13 @@ TPlayLogServer LoadPlayLogServer(const std::string& path) {
   return server;
 }
 
+void CreatePlayLogSender(const std::string& settingPath) {
+  const TPlayLogServer server = LoadPlayLogServer(settingPath);
+  playLogSender = std::make_unique<TPlaylogSender>();
+  playLogSender->init(server.script, server.host, "http://" + server.host);
+  playLogSender->target_port = server.port;
+}
+
 void TPlaylogSender::init(const std::string& script, const std::string& host, const std::string& ref) {
   target_script = script;
   target_host = host;

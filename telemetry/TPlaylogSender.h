@@ -47,3 +47,5 @@ class TPlaylogSender {
 };
 
 extern std::unique_ptr<TPlaylogSender> playLogSender;
+// Start-up: the uploader, pointed at the server the setting file names.
+void CreatePlayLogSender(const std::string& settingPath);

@@ -48,5 +48,3 @@ std::string TPark::mainLoop() { return runLoop(); }
 TAwardsScreen::TAwardsScreen() : TStandInScreen("Awards", BACK, BACK) {}
 std::string TAwardsScreen::mainLoop() { return runLoop(); }
 
-TMoreGames::TMoreGames() : TStandInScreen("More games", BACK, BACK) {}
-std::string TMoreGames::mainLoop() { return runLoop(); }

@@ -45,9 +45,3 @@ class TAwardsScreen : public TStandInScreen {
   TAwardsScreen();
   virtual std::string mainLoop();
 };
-
-class TMoreGames : public TStandInScreen {
- public:
-  TMoreGames();
-  virtual std::string mainLoop();
-};

@@ -8,6 +8,7 @@
 #include "framework/UpdateCommon.h"
 #include "shell/Globals.h"
 #include "shell/Main.h"
+#include "telemetry/TPlaylogSender.h"
 #include "tests/shell/ShellTestSupport.h"
 
 namespace {
@@ -122,6 +123,21 @@ TEST_F(StartUpTest, earlyEndLeavesTheLastRunsFilesByteForByte) {
   AutoSave();
   EXPECT_EQ(ReadWhole(game.at("home/Lumbrise/Profiles/profiles.dat")), list);
   EXPECT_EQ(ReadWhole(game.at("home/Lumbrise/Data/settings.dat")), settings);
+}
+
+TEST_F(StartUpTest, thePlayLogUploaderIsPointedAtTheServerTheSettingNames) {
+  StartUp();
+  ASSERT_TRUE(playLogSender);
+  // Without the setting, nothing leaves the machine.
+  EXPECT_EQ(playLogSender->target_host, "127.0.0.1");
+  EXPECT_EQ(playLogSender->target_port, 80);
+  EXPECT_EQ(playLogSender->target_script, "/playlogs/tessaro/playlog.php");
+  game.write("data/playlog.dat", "playLog {\n\thost = \"10.9.8.7\"\n\tport = 8081\n}\n");
+  StartUp();
+  EXPECT_EQ(playLogSender->target_host, "10.9.8.7");
+  EXPECT_EQ(playLogSender->target_port, 8081);
+  EXPECT_EQ(playLogSender->referer, "http://10.9.8.7");
+  EXPECT_EQ(playLogSender->target_script, "/playlogs/tessaro/playlog.php");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ std::vector<std::string> CodePaths() {
       "txt/en/resume.txt", "txt/en/heroPick.txt", "txt/en/credits.txt", "txt/en/mainMenu.txt",
       "txt/en/mainGame.txt", "data/globalSnd.dat", "data/settings.dat", "data/tiles.dat", "data/chips.dat",
       "data/bonusy.dat", "data/frames.dat", "data/backgrounds.dat", "data/particles.dat", "data/MORE_GAMES.dat",
+      "data/playlog.dat",
       "gfx/fonts/Orvel.ttf", "gfx/fonts/orvel.ttf", "gfx/fonts/Bookman.ttf", "gfx/fonts/bluehigh.ttf",
       "gfx/gui/loading/back.jpg", "gfx/gui/loading/dog.png", "gfx/gui/mainMenu/en/title.png",
       "gfx/gui/mainMenu/en/ribon.png", "gfx/point.png", "gfx/cash.png", "gfx/particles/3.png",

@@ -571,15 +571,29 @@ void SaveHeroPick() {
 void SaveMoreAndLoading() {
   SaveTextImage("gfx/gui/more/read.png", "Visit", 26, pal::CREAM, pal::CREAM, pal::INK, 200);
   SaveTextImage("gfx/gui/more/read2.png", "Visit", 26, Rgb(255, 240, 140), pal::GOLD, pal::INK, 200);
-  const char* labels[] = {"SDL", "Debian"};
-  const Rgb faces[] = {Rgb(86, 180, 233), Rgb(204, 121, 167)};
-  for (int i = 0; i < 2; ++i) {
+  // The game's own three ways to play, one card each: a small board of chips showing
+  // the mode, and its name.
+  const char* labels[] = {"Swap", "Chain", "Group"};
+  const Rgb faces[] = {pal::SKY, pal::GREEN, pal::PURPLE};
+  const Rgb chips[] = {pal::VERMILLION, pal::ORANGE, pal::YELLOW, pal::BLUE, pal::WHITE};
+  // Which chip colour each of the 3 by 5 spots holds, per card: a line of three, a
+  // bent chain, a clump.
+  const int boards[3][15] = {{0, 1, 3, 1, 2, 3, 3, 0, 3, 3, 2, 1, 0, 2, 1},
+                             {2, 4, 4, 1, 0, 4, 1, 3, 0, 2, 4, 4, 2, 1, 3},
+                             {1, 2, 0, 3, 2, 0, 0, 1, 3, 1, 0, 0, 2, 3, 2}};
+  for (int i = 0; i < 3; ++i) {
     Canvas c(300, 220);
     auto s = [](cairo_t* k) { RoundRect(k, 6, 6, 284, 204, 24); };
     c.shadow(s, 4, 4, 6, 0.35);
     c.token(s, faces[i], 3, 0.35);
+    for (int r = 0; r < 3; ++r)
+      for (int col = 0; col < 5; ++col) {
+        const double cx = 70 + 40 * col, cy = 40 + 34 * r;
+        auto chip = [cx, cy](cairo_t* k) { Circle(k, cx, cy, 14); };
+        c.token(chip, chips[boards[i][r * 5 + col]], 1.5, 0.5);
+      }
     SetFont(c.cr(), 44);
-    OutlinedText(c.cr(), labels[i], 148, 128, pal::WHITE, pal::CREAM, faces[i].shade(0.4), 3);
+    OutlinedText(c.cr(), labels[i], 150, 192, pal::WHITE, pal::CREAM, faces[i].shade(0.4), 3);
     c.savePng("gfx/gui/more/game" + std::to_string(i + 1) + ".png");
   }
   {
