@@ -92,33 +92,22 @@ void TMoreGames::createTabs() {
   }
 }
 
-// e eases the slide in and out: sin of 90 degrees times the progress.
-float TMoreGames::getS(int i) const {
-  const float e = std::sin(0.5f * PI * std::fabs(p));
+// A slot's offset towards its neighbour's layout during a step: the right neighbour's
+// while sliding right (p > 0), the left one's while sliding left; the end slot that
+// has none stays. e eases the step in and out: sin of 90 degrees times the progress.
+// `sign` is the offset's sign when sliding right (scale shrinks, x and alpha grow).
+float TMoreGames::_slide(int i, float TGameCom::*field, float sign) const {
   const int n = static_cast<int>(games.size());
-  const auto& g = games;
-  if (p > 0 && i + 1 < n) return -std::fabs(g[i].s - g[i + 1].s) * e;
-  if (p < 0 && i > 0) return std::fabs(g[i - 1].s - g[i].s) * e;
-  return 0;
+  const int j = p > 0 ? i + 1 : i - 1;
+  if (p == 0 || i < 0 || i >= n || j < 0 || j >= n) return 0;
+  const float e = std::sin(0.5f * PI * std::fabs(p));
+  const float d = std::fabs(games[static_cast<size_t>(i)].*field - games[static_cast<size_t>(j)].*field);
+  return (p > 0 ? sign : -sign) * d * e;
 }
 
-float TMoreGames::getA(int i) const {
-  const float e = std::sin(0.5f * PI * std::fabs(p));
-  const int n = static_cast<int>(games.size());
-  const auto& g = games;
-  if (p > 0 && i + 1 < n) return std::fabs(g[i].a - g[i + 1].a) * e;
-  if (p < 0 && i > 0) return -std::fabs(g[i].a - g[i - 1].a) * e;
-  return 0;
-}
-
-float TMoreGames::getAX(int i) const {
-  const float e = std::sin(0.5f * PI * std::fabs(p));
-  const int n = static_cast<int>(games.size());
-  const auto& g = games;
-  if (p > 0 && i + 1 < n) return std::fabs(g[i].x - g[i + 1].x) * e;
-  if (p < 0 && i > 0) return -std::fabs(g[i - 1].x - g[i].x) * e;
-  return 0;
-}
+float TMoreGames::getS(int i) const { return _slide(i, &TGameCom::s, -1); }
+float TMoreGames::getA(int i) const { return _slide(i, &TGameCom::a, 1); }
+float TMoreGames::getAX(int i) const { return _slide(i, &TGameCom::x, 1); }
 
 void TMoreGames::_drawBack() {
   SetColor(255, 255, 255);

@@ -78,5 +78,6 @@ class TMoreGames {
 
  private:
   bool hasPicture(int i) const;
+  float _slide(int i, float TGameCom::*field, float sign) const;
   bool sliding() const { return p != 0 || dP != 0; }
 };

@@ -239,7 +239,14 @@ TEST_F(MoreGamesTest, layoutShrinksToTheRightAndHidesTheLeft) {
   screen.p = -1;
   EXPECT_FLOAT_EQ(screen.games[6].x + screen.getAX(6), screen.games[5].x);
   EXPECT_FLOAT_EQ(screen.games[6].s + screen.getS(6), screen.games[5].s);
+  EXPECT_FLOAT_EQ(screen.games[4].a + screen.getA(4), 0);
   EXPECT_FLOAT_EQ(screen.getAX(0), 0);
+  // And to the right, where it stood on the right; the last slot has nowhere to go.
+  screen.p = 1;
+  EXPECT_FLOAT_EQ(screen.games[5].x + screen.getAX(5), screen.games[6].x);
+  EXPECT_FLOAT_EQ(screen.games[5].s + screen.getS(5), screen.games[6].s);
+  EXPECT_FLOAT_EQ(screen.games[4].a + screen.getA(4), 1);
+  EXPECT_FLOAT_EQ(screen.getAX(9), 0);
 }
 
 }  // namespace
