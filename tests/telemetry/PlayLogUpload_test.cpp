@@ -13,6 +13,7 @@
 #include "board/TLevel.h"
 #include "platform/Clock.h"
 #include "platform/TestHost.h"
+#include "shell/Globals.h"
 #include "shell/Paths.h"
 #include "telemetry/TPlayLog.h"
 #include "telemetry/TPlaylogSender.h"
@@ -219,6 +220,44 @@ TEST_F(PlayLogUploadTest, aSilentATricklingOrAClosedServerCostsAtMostTheLimitAnd
   const std::vector<ReceivedPost> posts = good.posts();
   ASSERT_EQ(posts.size(), 3u);
   EXPECT_EQ(posts[2].field("levelTime"), "32");
+}
+
+TEST_F(PlayLogUploadTest, recordsKeepThePlayerWhoPlayedThemAfterAProfileSwitch) {
+  PlayLogServer server("answer");
+  pointAt(server);
+  auto savedManager = std::move(profileManager);
+  profileManager = std::make_unique<TProfileManager>();
+  auto player = [](const std::string& name, int stage, int level) {
+    auto p = std::make_shared<TProfile>();
+    p->name = name;
+    p->nrStageu = stage;
+    p->nrLevelu = level;
+    return p;
+  };
+  TLevel level;
+  level.score = 777;
+  profileManager->profile = player("Ann", 2, 3);
+  RecordPlayLog(1, level);
+  profileManager->profile = player("Bob", 1, 1);
+  RecordPlayLog(-1, level);
+  profileManager->profile = nullptr;  // no active profile: a record all the same
+  RecordPlayLog(0, level);
+  WritePlayLog();
+  profileManager = std::move(savedManager);
+
+  const std::vector<ReceivedPost> posts = server.posts();
+  ASSERT_EQ(posts.size(), 3u);
+  const struct {
+    const char *name, *stage, *level, *result;
+  } rows[] = {{"Ann", "2", "3", "1"}, {"Bob", "1", "1", "-1"}, {"", "0", "0", "0"}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(posts[i].field("playerName"), rows[i].name);
+    EXPECT_EQ(posts[i].field("nrStageu"), rows[i].stage);
+    EXPECT_EQ(posts[i].field("nrLevelu"), rows[i].level);
+    EXPECT_EQ(posts[i].field("zaliczony"), rows[i].result);
+    EXPECT_EQ(posts[i].field("score"), "777");
+  }
 }
 
 TEST_F(PlayLogUploadTest, theServerComesFromTheSettingFile) {
