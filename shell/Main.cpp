@@ -12,6 +12,7 @@
 #include "framework/TTxtFile.h"
 #include "framework/UpdateCommon.h"
 #include "framework/VirtualScreen.h"
+#include "levelplay/TLevelHost.h"
 #include "levelplay/TParticle.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
@@ -55,6 +56,17 @@ std::string ReadWindowTitle() {
   return Trim(GetTxtLine(names, 1));
 }
 
+// The player a play-log record is credited to: the active profile, taken now.
+TPlayLogPlayer ActivePlayer() {
+  TPlayLogPlayer player;
+  const TProfile* p = profileManager ? profileManager->profile.get() : nullptr;
+  if (!p) return player;
+  player.name = p->name;
+  player.nrLevelu = p->nrLevelu;
+  player.nrStageu = p->nrStageu;
+  return player;
+}
+
 // What the lower layers ask of the shell: the suspend loop at the frame end, the
 // save-all step, the settings the mouse needs, the mouse's particles, the campaign
 // behind the in-game screen and the sound manager's stage music, and the play log.
@@ -64,7 +76,7 @@ void InstallFrameworkHooks() {
     SaveProfilesAndOptions();
     WritePlayLog();
   });
-  SetPlayLogRecorder(RecordPlayLog);
+  SetPlayLogRecorder([](int result, const TLevel& level) { RecordPlayLog(result, level, ActivePlayer()); });
   InstallMouseParticles();
   InstallStandInCampaignSeams();
   TGlobalSnd::loadingProgress = [] {

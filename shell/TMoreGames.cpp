@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "framework/FrameEnd.h"
+#include "framework/Paths.h"
 #include "framework/StringUtils.h"
 #include "framework/TDeltaTime.h"
 #include "framework/TKvdFile.h"
 #include "framework/TMouse.h"
+#include "framework/UpdateCommon.h"
 #include "platform/Display.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
 #include "platform/System.h"
 #include "shell/FlowStates.h"
-#include "shell/Main.h"
-#include "shell/Paths.h"
 
 std::function<bool(const std::string&)> TMoreGames::urlOpener = OpenURL;
 

@@ -5,27 +5,12 @@
 #include "board/TLevel.h"
 #include "board/TM3Game.h"
 #include "levelplay/TMainGame.h"
+#include "framework/Paths.h"
 #include "platform/Files.h"
-#include "shell/Globals.h"
-#include "shell/Paths.h"
 #include "telemetry/TPlaylogSender.h"
 
 std::vector<TPlayLog> playLogList;
 const std::string playLogVersion = "v1.0";
-
-namespace {
-
-TPlayLogPlayer ActivePlayer() {
-  TPlayLogPlayer player;
-  const TProfile* p = profileManager ? profileManager->profile.get() : nullptr;
-  if (!p) return player;
-  player.name = p->name;
-  player.nrLevelu = p->nrLevelu;
-  player.nrStageu = p->nrStageu;
-  return player;
-}
-
-}  // namespace
 
 TPlayLog MakePlayLog(int result, const TLevel& level, const TMainGame* game, const TM3Game* board,
                      const TPlayLogPlayer& player) {
@@ -64,10 +49,10 @@ TPlayLog MakePlayLog(int result, const TLevel& level, const TMainGame* game, con
   return r;
 }
 
-void RecordPlayLog(int result, const TLevel& level) {
+void RecordPlayLog(int result, const TLevel& level, const TPlayLogPlayer& player) {
   if (!playLogEnabled) return;
   const TM3Game* board = mainGame ? mainGame->m3Game.get() : nullptr;
-  playLogList.push_back(MakePlayLog(result, level, mainGame, board, ActivePlayer()));
+  playLogList.push_back(MakePlayLog(result, level, mainGame, board, player));
 }
 
 void WritePlayLog() {

@@ -254,3 +254,49 @@ TEST_F(InGameTest, aSwapHintShowsArrowsThenFadesThem) {
   for (const TArrow& a : game->arrows) EXPECT_EQ(a.dA, 0);
   game->finish();
 }
+
+// Every end of a level reaches the play log once, with its result code: a win (with the
+// score the player keeps), a time-out, and a restart or a leave from the in-game menu;
+// resuming from the menu is no end.
+TEST_F(InGameTest, thePlayLogHearsEachEndOfALevelOnce) {
+  std::vector<int> heard;
+  int recordedScore = -1;
+  SetPlayLogRecorder([&](int result, const TLevel& lv) {
+    heard.push_back(result);
+    recordedScore = lv.score;
+  });
+
+  load(THREE_LAYERS, "SWAP");
+  autoPlay = true;
+  runWinScreen = [&] { game->fade = game->dFade = 1; };
+  EXPECT_EQ(game->mainLoop(), "PARK");
+  EXPECT_EQ(heard, (std::vector<int>{1}));
+  EXPECT_EQ(recordedScore, level().score);
+  autoPlay = false;
+
+  heard.clear();
+  player().gameMode = "TIMED";
+  load(THREE_LAYERS, "SWAP", 2);
+  runLoseScreen = [] { return std::string("RESTART"); };
+  EXPECT_EQ(game->mainLoop(), "RESTART-LEVEL");
+  EXPECT_EQ(heard, (std::vector<int>{0}));
+  player().gameMode = "RELAXED";
+
+  const struct {
+    const char* answer;
+    std::vector<int> heard;
+  } rows[] = {{"RESUME", {}}, {"RESTART", {-2}}, {"MAIN-MENU", {-1}}};
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.answer);
+    heard.clear();
+    load(THREE_LAYERS, "SWAP");
+    game->prepare();
+    ASSERT_TRUE(untilNormal());
+    runInGameMenu = [&] { return std::string(r.answer); };
+    game->goMENU();
+    frames(30);
+    EXPECT_EQ(heard, r.heard);
+    game->finish();
+  }
+  SetPlayLogRecorder(nullptr);
+}

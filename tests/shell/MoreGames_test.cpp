@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "framework/Paths.h"
 #include "framework/TDeltaTime.h"
 #include "framework/TGlobalSnd.h"
 #include "framework/TMouse.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
 #include "platform/TestHost.h"
-#include "shell/GraphicsMode.h"
 #include "shell/Globals.h"
-#include "shell/Paths.h"
+#include "shell/dialogs/GraphicsMode.h"
 #include "shell/TMoreGames.h"
 #include "tests/shell/ShellTestSupport.h"
 

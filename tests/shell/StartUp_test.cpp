@@ -8,6 +8,9 @@
 #include "framework/UpdateCommon.h"
 #include "shell/Globals.h"
 #include "shell/Main.h"
+#include "board/TLevel.h"
+#include "levelplay/TLevelHost.h"
+#include "telemetry/TPlayLog.h"
 #include "telemetry/TPlaylogSender.h"
 #include "tests/shell/ShellTestSupport.h"
 
@@ -138,6 +141,26 @@ TEST_F(StartUpTest, thePlayLogUploaderIsPointedAtTheServerTheSettingNames) {
   EXPECT_EQ(playLogSender->target_port, 8081);
   EXPECT_EQ(playLogSender->referer, "http://10.9.8.7");
   EXPECT_EQ(playLogSender->target_script, "/playlogs/tessaro/playlog.php");
+}
+
+TEST_F(StartUpTest, theEndOfALevelIsRecordedForTheActivePlayer) {
+  game.write("playLog.txt", "");
+  StartUp();
+  auto ann = std::make_shared<TProfile>();
+  ann->name = "Ann";
+  ann->nrStageu = 2;
+  ann->nrLevelu = 7;
+  profileManager->profile = ann;
+  playLogList.clear();
+  TLevel level;
+  RecordLevelEnd(-1, level);
+  ASSERT_EQ(playLogList.size(), 1u);
+  EXPECT_EQ(playLogList[0].playerName, "Ann");
+  EXPECT_EQ(playLogList[0].nrStageu, 2);
+  EXPECT_EQ(playLogList[0].nrLevelu, 7);
+  EXPECT_EQ(playLogList[0].zaliczony, -1);
+  playLogList.clear();
+  profileManager->profile = nullptr;
 }
 
 }  // namespace
