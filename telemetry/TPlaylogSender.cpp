@@ -66,7 +66,6 @@ void TPlaylogSender::init(const std::string& script, const std::string& host, co
 
 void TPlaylogSender::sendToServer(int limitMs) {
   if (!http_post) return;
-  ++postsTried;
   http_post->send(target_host, target_port, target_script, limitMs);
 }
 

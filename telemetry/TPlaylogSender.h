@@ -35,7 +35,6 @@ class TPlaylogSender {
   int sent = 0;  // an upload has started: the first one is never held back
   std::unique_ptr<tsendhttp> http_post;
   int uploadLimitMs = UPLOAD_LIMIT_MS;
-  int postsTried = 0;  // posts started, for the developer and tests
 
   void init(const std::string& script, const std::string& host, const std::string& referer);
   void sendToServer(int limitMs);

@@ -11,6 +11,7 @@
 
 #include "platform/Image.h"
 #include "tests/shell/ShellTestSupport.h"
+#include "tests/telemetry/PlayLogServer.h"
 
 namespace {
 
@@ -93,23 +94,26 @@ double LitShare(const std::string& png) {
   return static_cast<double>(lit) / (static_cast<double>(shot->width()) * shot->height());
 }
 
+// Well after the loading Enter in the menu starts level 1. Once the board is in play
+// the in-game menu button opens the options over the level, whose main-menu button
+// leaves the level; Escape in the menu ends the flow. A fade takes under 40 frames.
+std::string LevelAndBackScript() {
+  return "@290 shot menu-before\n"
+         "@300 key 13\n"
+         "@580 shot level\n"
+         "@600 move 980 740\n@610 click 1\n"
+         "@700 move 512 605\n@710 click 1\n"
+         "@820 shot menu-after\n"
+         "@840 key 27\n"
+         // A frame the game never draws when the flow has ended by then.
+         "@1000 shot still-running\n";
+}
+
 TEST(Executable, scriptedPlayGoesThroughALevelAndBackToTheMenuToTheEnd) {
   ScratchFolder scratch;
   const std::string game = LinkedGameFolder(scratch);
   scratch.write("game/noLogo.txt", "");
-  // Well after the loading Enter in the menu starts level 1. Once the board is in play
-  // the in-game menu button opens the options over the level, whose main-menu button
-  // leaves the level; Escape in the menu ends the flow. A fade takes under 40 frames.
-  const std::string script =
-      "@290 shot menu-before\n"
-      "@300 key 13\n"
-      "@580 shot level\n"
-      "@600 move 980 740\n@610 click 1\n"
-      "@700 move 512 605\n@710 click 1\n"
-      "@820 shot menu-after\n"
-      "@840 key 27\n"
-      // A frame the game never draws when the flow has ended by then.
-      "@1000 shot still-running\n";
+  const std::string script = LevelAndBackScript();
   const GameRun run = RunScript(scratch, game, script);
   EXPECT_EQ(run.exitCode, 0) << run.out;
   EXPECT_FALSE(std::filesystem::exists(scratch.at("shots/still-running.png")));
@@ -121,6 +125,38 @@ TEST(Executable, scriptedPlayGoesThroughALevelAndBackToTheMenuToTheEnd) {
   EXPECT_GT(level, 0.5);
   EXPECT_GE(after, 0);
   EXPECT_LT(after, 0.1);
+}
+
+// With both play-log switches, the level left through the in-game menu is posted to
+// the server the setting names when the game ends.
+TEST(Executable, withBothPlayLogSwitchesTheLevelLeftIsPostedAtTheEnd) {
+  if (std::string(LUMBRISE_PYTHON).empty()) GTEST_SKIP() << "no Python 3 to run the test server";
+  PlayLogServer server("answer");
+  ASSERT_TRUE(server.ok());
+  ScratchFolder scratch;
+  const std::string game = LinkedGameFolder(scratch);
+  // A data folder of its own, so the setting can point at the test server.
+  std::filesystem::remove(game + "/data");
+  std::filesystem::create_directory(game + "/data");
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(LUMBRISE_GAME_DIR) + "/data"))
+    if (entry.path().filename() != "playlog.dat")
+      std::filesystem::create_symlink(entry.path(), game + "/data/" + entry.path().filename().string());
+  scratch.write("game/data/playlog.dat", "playLog {\n\thost = \"127.0.0.1\"\n\tport = " +
+                                             std::to_string(server.port) + "\n}\n");
+  for (const char* marker : {"noLogo.txt", "playLog.txt", "playlog-net.txt"}) scratch.write(std::string("game/") + marker, "");
+
+  const GameRun run = RunScript(scratch, game, LevelAndBackScript());
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+
+  const std::vector<ReceivedPost> posts = server.posts();
+  ASSERT_EQ(posts.size(), 1u);
+  EXPECT_EQ(posts[0].length, "ok");
+  EXPECT_EQ(posts[0].defects, 0);
+  EXPECT_EQ(posts[0].field("id"), "1");
+  EXPECT_EQ(posts[0].field("zaliczony"), "-1");
+  EXPECT_EQ(posts[0].field("nrLevelu"), "1");
+  EXPECT_GT(std::stoi(posts[0].field("levelTime")), 0);
+  EXPECT_EQ(posts[0].field("avgChain").find(','), std::string::npos);
 }
 
 TEST(Executable, escapeEndsTheGameFromAnyScreenForADeveloper) {
