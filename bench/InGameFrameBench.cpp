@@ -84,7 +84,7 @@ void StartLevel(TMainGame& game) {
   file.loadFromText(text, "bench level");
   game.setLevel(LoadLevel(file, game.m3Game.get(), "SWAP"));
   game.setStartData();
-  game.actLd = TLevelData{200, 600, 1200};
+  game.actLd = TStarThresholds{200, 600, 1200};
   game.m3Game->nextCoin = MilliSecs() + 1000000000;
   game.toExit = 0;
   game.prepare();

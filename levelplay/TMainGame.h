@@ -30,8 +30,8 @@ extern int hintDelay;
 // Seconds of play a match-type change blocks the next one.
 extern float matchTypeChangeDelay;
 
-// The campaign's record of a level: its three star thresholds.
-struct TLevelData {
+// The current level's three star thresholds, from the campaign.
+struct TStarThresholds {
   int score1 = 0, score2 = 0, score3 = 0;
 };
 
@@ -74,7 +74,7 @@ class TMainGame : public TEkran, public TBoardHost {
   ImagePtr glowImages[2];
   ImagePtr arrowImg[2];
   TTypeButton typeButton[3];
-  TLevelData actLd;
+  TStarThresholds actLd;
   int tryb = 0;
   int checked = 0;
   int continueLevel = 0;

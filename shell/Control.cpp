@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "campaign/QuestNextLevel.h"
 #include "framework/StringUtils.h"
 #include "platform/Display.h"
 #include "shell/FlowStates.h"
@@ -150,33 +151,11 @@ int Control::prepareQuestLevel() {
 
 std::string Control::QUEST_PrepareNextLevel() {
   if (!NeedPlayer("the next level")) return std::string(FlowState::MAIN_MENU);
-  TProfile& p = Player();
-  p.save();
-  ++p.nrLevelu;
-  const TStageData* s = levelManager->getStageData(p.nrStageu);
-  const TProfileStage* r = p.getProfileStageData(p.nrStageu);
-  const bool additional = r && r->additionalUnlocked && r->additionalStart;
-  const int limit = s ? (additional ? s->ileAdd : s->ile) : 0;
-  if (p.nrLevelu <= limit) {
-    prepareQuestLevel();
-    return std::string(FlowState::MAIN_GAME);
-  }
-  ++p.nrStageu;
-  if (!additional) p.QUEST_UnlockStage(p.nrStageu);
-  const int stageCount = static_cast<int>(levelManager->stages.size());
-  if (p.nrStageu > stageCount) {
-    p.nrStageu = stageCount;
-    // The map moves the player to a level worth replaying when it finds one.
-    if (!mapa->thereIsNotPlayedLevel() && !mapa->thereIsNo3StarLevel()) {
-      p.nrStageu = 1;
-      p.nrLevelu = 1;
-    }
-  } else {
-    p.nrLevelu = 1;
-    if (additional) p.QUEST_UnlockStage(p.nrStageu);
-  }
-  prepareQuestLevel();
-  return std::string(FlowState::MAPA);
+  TNextLevelSteps steps;
+  steps.prepareLevel = [] { prepareQuestLevel(); };
+  steps.thereIsNotPlayedLevel = [] { return mapa->thereIsNotPlayedLevel(); };
+  steps.thereIsNo3StarLevel = [] { return mapa->thereIsNo3StarLevel(); };
+  return ::QUEST_PrepareNextLevel(Player(), steps);
 }
 
 std::string Control::QUEST_getNextLevel() { return QUEST_PrepareNextLevel(); }

@@ -7,8 +7,6 @@ std::unique_ptr<TPark> park;
 std::unique_ptr<TAwardsScreen> awardsScreen;
 std::unique_ptr<TMoreGames> moreGames;
 std::unique_ptr<TMainMenu> mainMenu;
-std::unique_ptr<TLevelManager> levelManager;
-std::unique_ptr<TProfileManager> profileManager;
 std::unique_ptr<TLoadingScreen> loadingScreen;
 std::unique_ptr<TBranding> branding;
 

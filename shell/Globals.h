@@ -12,7 +12,8 @@
 #include "levelplay/TMainGame.h"
 #include "shell/TMoreGames.h"
 #include "shell/dialogs/TOptions.h"
-#include "shell/standin/StandInCampaign.h"
+#include "campaign/TLevelManager.h"
+#include "campaign/TProfileManager.h"
 #include "shell/standin/StandInLoading.h"
 #include "shell/standin/StandInScreens.h"
 
@@ -24,8 +25,6 @@ extern std::unique_ptr<TPark> park;
 extern std::unique_ptr<TAwardsScreen> awardsScreen;
 extern std::unique_ptr<TMoreGames> moreGames;
 extern std::unique_ptr<TMainMenu> mainMenu;
-extern std::unique_ptr<TLevelManager> levelManager;
-extern std::unique_ptr<TProfileManager> profileManager;
 extern std::unique_ptr<TLoadingScreen> loadingScreen;
 extern std::unique_ptr<TBranding> branding;
 

@@ -14,36 +14,45 @@ TMainMenu::TMainMenu() : TStandInScreen("Main menu", std::string(FlowState::NEW_
 std::string TMainMenu::mainLoop(int first) {
   lastFirst = first;
   if (!profileManager->profile) profileManager->createNewProfile();
+  // Enter goes on with the saved campaign game, or starts the campaign when there is none.
   const bool resume = profileManager->profile && profileManager->profile->canResumeQuest();
-  (void)resume;
-  enterResult = std::string(FlowState::MAIN_GAME);
+  enterResult = std::string(resume ? FlowState::RESUME_QUEST : FlowState::NEW_QUEST);
   const std::string result = runLoop();
   if (result == FlowState::END) profileManager->save();
-  if (result == FlowState::MAIN_GAME && !playNextShippedLevel()) return std::string(FlowState::END);
   return result;
-}
-
-int TMainMenu::playNextShippedLevel() {
-  // Until the campaign exists, Enter plays the shipped levels one after another.
-  TProfile& p = *profileManager->profile;
-  p.nrLevelu = playedLevels % SHIPPED_LEVELS + 1;
-  ++playedLevels;
-  p.questLevelPath = dataRoot + "data/levels/level-" + std::to_string(p.nrLevelu) + ".lvl";
-  return Control::prepareQuestLevel() && mainGame->level;
 }
 
 TStory::TStory() : TStandInScreen("Story", std::string(FlowState::MAPA), BACK) {}
 std::string TStory::mainLoop() { return runLoop(); }
-void TStory::loadStory(int n) { storyNumber = n; }
+void TStory::loadStory(int n) {
+  storyNumber = n;
+  // The first cut-scene leads into the campaign's first level, the others to the map.
+  enterResult = std::string(n == 1 ? FlowState::CHECK_WHERE_TO_GO_FROM_PARK : FlowState::MAPA);
+}
 
 TMapa::TMapa() : TStandInScreen("Map", std::string(FlowState::MAIN_GAME), BACK) {}
 std::string TMapa::mainLoop() { return runLoop(); }
 int TMapa::thereIsNotPlayedLevel() { return 0; }
-int TMapa::thereIsNo3StarLevel() { return 0; }
+int TMapa::thereIsNo3StarLevel() {
+  return profileManager->profile ? profileManager->profile->moveToLevelBelowThreeStars() : 0;
+}
 
-// Until the campaign exists, the park leads back to the menu, which plays the next level.
-TPark::TPark() : TStandInScreen("Park", BACK, BACK) {}
+// Enter plays on: the flow picks the next level.
+TPark::TPark() : TStandInScreen("Park", std::string(FlowState::CHECK_WHERE_TO_GO_FROM_PARK), BACK) {}
 std::string TPark::mainLoop() { return runLoop(); }
+
+void TPark::setup() {
+  TStandInScreen::setup();
+  catalogue.clear();
+  for (int id = 1; id <= 44; ++id) {
+    auto o = std::make_shared<TParkObj>();
+    o->id = id;
+    catalogue.push_back(o);
+  }
+  CampaignTables().getParkObjById = [this](int id) -> ParkObjPtr {
+    return id >= 1 && id <= static_cast<int>(catalogue.size()) ? catalogue[id - 1] : nullptr;
+  };
+}
 
 TAwardsScreen::TAwardsScreen() : TStandInScreen("Awards", BACK, BACK) {}
 std::string TAwardsScreen::mainLoop() { return runLoop(); }

@@ -3,19 +3,19 @@
 // operations the flow and the start-up call on it. Each is replaced by its real screen.
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "campaign/CampaignTables.h"
 
 #include "shell/standin/StandInScreen.h"
 
-// The main menu: Enter plays the next of the shipped levels, Escape leaves.
+// The main menu: Enter starts the campaign (or goes on with the saved game), Escape
+// leaves.
 class TMainMenu : public TStandInScreen {
  public:
-  static constexpr int SHIPPED_LEVELS = 12;
   TMainMenu();
   virtual std::string mainLoop(int first);
-  // Binds the next shipped level to the in-game screen; 0 when it cannot be loaded.
-  int playNextShippedLevel();
   int lastFirst = -1;  // the first-time flag of the latest run
-  int playedLevels = 0;
 };
 
 class TStory : public TStandInScreen {
@@ -38,6 +38,10 @@ class TPark : public TStandInScreen {
  public:
   TPark();
   virtual std::string mainLoop();
+  // Fills the campaign's park look-up with bare objects 1 to 44, so a new campaign
+  // starts with a park still to clear, as the real catalogue gives.
+  void setup() override;
+  std::vector<std::shared_ptr<TParkObj>> catalogue;
 };
 
 class TAwardsScreen : public TStandInScreen {

@@ -127,7 +127,7 @@ class InGameTest : public testing::Test {
     LevelPtr lv = LoadLevel(file, &board(), mode);
     game->setLevel(lv);
     game->setStartData();
-    game->actLd = TLevelData{200, 600, 1200};
+    game->actLd = TStarThresholds{200, 600, 1200};
     board().nextCoin = MilliSecs() + 100000000;  // no coins unless a test asks for them
     return lv;
   }

@@ -106,7 +106,7 @@ TEST_F(InGameTest, starsAndBarsFollowTheScore) {
   EXPECT_EQ(game->scoreBarFraction(), 1.0f);
 
   const struct {
-    TLevelData ld;
+    TStarThresholds ld;
     int score, stars, czas, maxCzas;
   } edges[] = {{{0, 0, 0}, 0, 0, 0, 0}, {{100, 100, 100}, 150, 1, 5, 0}, {{100, 100, 100}, 150, 2, -3, 10}};
   for (const auto& e : edges) {

@@ -197,13 +197,20 @@ TEST_P(Playthrough, theScriptedPlayerWinsTheLevelInTime) {
   FlushMouse();
   TProfile& p = *profileManager->profile;
   p.gameMode = "TIMED";
-  p.nrLevelu = n;
-  p.questLevelPath = dataRoot + LevelPath(n);
-
   LevelRun run;
-  const TKvdFilePtr file = LoadKvdFile(p.questLevelPath);
+  const TKvdFilePtr file = LoadKvdFile(dataRoot + LevelPath(n));
   ASSERT_TRUE(file) << LevelPath(n);
   run.mode = file->getString("level::data::matchType");
+  // The level is the campaign's current one, played in the match type its file names.
+  auto stage = std::make_shared<TStageData>();
+  stage->id = 1;
+  stage->ile = stage->ileAdd = n;
+  for (int j = 1; j <= n; ++j) stage->levels.push_back(TLevelData{j, dataRoot + LevelPath(j), 0, 0, 0, 0});
+  if (!levelManager) levelManager = std::make_unique<TLevelManager>();
+  levelManager->stages = {stage};
+  p.nrStageu = 1;
+  p.nrLevelu = n;
+  p.matchType = run.mode;
 
   ScriptedPlayer player(*game);
   // The screens that end a level answer for the player here, and are put back after.

@@ -13,6 +13,25 @@ namespace {
 
 std::vector<std::string> ran;  // the screens whose loops ran, in order
 
+// A campaign stage of `ile` normal levels and `ileAdd` in all, each a shipped level.
+StageDataPtr Stage(int id, int ile, int ileAdd) {
+  auto s = std::make_shared<TStageData>();
+  s->id = id;
+  s->ile = ile;
+  s->ileAdd = ileAdd;
+  for (int j = 1; j <= ileAdd; ++j)
+    s->levels.push_back(TLevelData{j, "data/levels/level-1.lvl", 0, 0, 0, j > ile});
+  return s;
+}
+
+ProfileStagePtr Record(int id, int additional) {
+  auto r = std::make_shared<TProfileStage>();
+  r->id = id;
+  r->stage = levelManager->getStageData(id);
+  r->additionalUnlocked = r->additionalStart = additional;
+  return r;
+}
+
 // A screen that records its run and answers from a list (then "R:" + its name).
 template <class Base>
 class Recording : public Base {
@@ -154,7 +173,13 @@ TEST_F(ControlTest, showStageOpensTheStageViewButMapaDoesNot) {
 }
 
 TEST_F(ControlTest, parkPlaysEachCutSceneOnceThenGoesOn) {
-  p().parkMilestone = 3;
+  // A park holding every object of the last milestone and no rubbish: all three hold.
+  for (int id : {17, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 44}) {
+    auto o = std::make_shared<TParkObj>();
+    o->id = id;
+    p().parkItems.push_back(o);
+  }
+  levelManager->stages = {Stage(1, 2, 3)};
   p().nrStageu = 1;
   p().nrLevelu = 0;
   std::vector<int> stories;
@@ -163,16 +188,23 @@ TEST_F(ControlTest, parkPlaysEachCutSceneOnceThenGoesOn) {
     stories.push_back(storyScreen->storyNumber);
   }
   EXPECT_EQ(stories, (std::vector<int>{2, 3, 4}));
-  p().additionalDue = 1;
+  // The last normal level won with every star: the additional levels open.
+  p().stagesData = {Record(1, 0)};
+  p().stagesData[0]->starPer = 1;
+  p().nrLevelu = 2;
   EXPECT_EQ(Control::CHECK_WHERE_TO_GO_FROM_PARK(), "SHOW-STAGE");
+  p().nrLevelu = 0;
   testing::internal::CaptureStdout();
   EXPECT_EQ(Control::CHECK_WHERE_TO_GO_FROM_PARK(), "MAPA");
-  EXPECT_EQ(testing::internal::GetCapturedStdout(), "MAPA\n");
+  // The first level is loaded on the way (the board tables are not, so it reports).
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(out.substr(out.size() >= 5 ? out.size() - 5 : 0), "MAPA\n");
+  EXPECT_EQ(p().nrLevelu, 1);
   EXPECT_EQ(storyScreen->storyNumber, 4);
 }
 
 TEST_F(ControlTest, nextLevelRuleMovesThroughStagesAndWrapsAfterTheLast) {
-  levelManager->stages = {TStageData{1, 2, 3}, TStageData{2, 2, 2}};
+  levelManager->stages = {Stage(1, 2, 3), Stage(2, 2, 2)};
   struct Row {
     int stage, level;
     bool additional;
@@ -186,7 +218,7 @@ TEST_F(ControlTest, nextLevelRuleMovesThroughStagesAndWrapsAfterTheLast) {
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(testing::Message() << "stage " << r.stage << " level " << r.level);
-    p().stagesData = {TProfileStage{1, r.additional, r.additional}};
+    p().stagesData = {Record(1, r.additional)};
     p().nrStageu = r.stage;
     p().nrLevelu = r.level;
     EXPECT_EQ(Control::runState("GET-NEXT-QUEST-LEVEL"), r.next);

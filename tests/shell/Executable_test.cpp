@@ -94,19 +94,22 @@ double LitShare(const std::string& png) {
   return static_cast<double>(lit) / (static_cast<double>(shot->width()) * shot->height());
 }
 
-// Well after the loading Enter in the menu starts level 1. Once the board is in play
-// the in-game menu button opens the options over the level, whose main-menu button
-// leaves the level; Escape in the menu ends the flow. A fade takes under 40 frames.
+// Well after the loading Enter in the menu starts the campaign: Enter again past the
+// first cut-scene and the map starts stage 1 level 1. Once the board is in play the
+// in-game menu button opens the options over the level, whose main-menu button leaves
+// the level; Escape in the menu ends the flow. A fade takes under 40 frames.
 std::string LevelAndBackScript() {
   return "@290 shot menu-before\n"
          "@300 key 13\n"
-         "@580 shot level\n"
-         "@600 move 980 740\n@610 click 1\n"
-         "@700 move 512 605\n@710 click 1\n"
-         "@820 shot menu-after\n"
-         "@840 key 27\n"
+         "@400 key 13\n"
+         "@500 key 13\n"
+         "@780 shot level\n"
+         "@800 move 980 740\n@810 click 1\n"
+         "@900 move 512 605\n@910 click 1\n"
+         "@1020 shot menu-after\n"
+         "@1040 key 27\n"
          // A frame the game never draws when the flow has ended by then.
-         "@1000 shot still-running\n";
+         "@1200 shot still-running\n";
 }
 
 TEST(Executable, scriptedPlayGoesThroughALevelAndBackToTheMenuToTheEnd) {

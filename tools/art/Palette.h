@@ -33,6 +33,7 @@ void GenerateBoardArt();
 void GenerateHudArt();
 void GenerateEffectArt();
 void GenerateShellArt();
+void GenerateCampaignArt();
 void GenerateBackgrounds();
 
 // Shared pictures used by more than one area.

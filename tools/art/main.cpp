@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
     GenerateHudArt();
     GenerateEffectArt();
     GenerateShellArt();
+    GenerateCampaignArt();
     GenerateBackgrounds();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "art generator: %s\n", e.what());

@@ -1,0 +1,26 @@
+#include "campaign/CampaignTables.h"
+
+TCampaignTables& CampaignTables() {
+  static TCampaignTables tables;
+  return tables;
+}
+
+ParkObjPtr GetParkObjById(int id) {
+  const auto& f = CampaignTables().getParkObjById;
+  return f ? f(id) : nullptr;
+}
+
+AwardPtr GetAwardById(int id, bool male) {
+  const auto& f = CampaignTables().getAwardById;
+  return f ? f(id, male) : nullptr;
+}
+
+TipPtr GetTipById(const std::string& id) {
+  const auto& f = CampaignTables().getTipById;
+  return f ? f(id) : nullptr;
+}
+
+DialogPtr GetDialogById(int id) {
+  const auto& f = CampaignTables().getDialogById;
+  return f ? f(id) : nullptr;
+}
