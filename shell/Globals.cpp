@@ -20,6 +20,9 @@ void CreateGlobalInstances() {
   mainMenu = std::make_unique<TMainMenu>();
   levelManager = std::make_unique<TLevelManager>();
   profileManager = std::make_unique<TProfileManager>();
+  popUp = std::make_unique<TPopUp>();
+  enterText = std::make_unique<TEnterText>();
+  ConnectProfileManager();
   globalSnd = std::make_unique<TGlobalSnd>();
   options = std::make_unique<TOptions>();
   loadingScreen = std::make_unique<TLoadingScreen>();
@@ -27,3 +30,19 @@ void CreateGlobalInstances() {
 }
 
 void CreateBranding() { branding = std::make_unique<TBranding>(); }
+
+void ConnectProfileManager() {
+  TProfileManager& m = *profileManager;
+  m.drawMenu = [] {
+    if (mainMenu) mainMenu->draw();
+  };
+  m.enterText = [](TEkran* caller, const std::string& initial, const std::string& title, int noCancel,
+                   const std::function<std::string(const std::string&)>& check) {
+    if (!enterText) return std::string(TEnterText::CANCELLED);
+    enterText->check = check;
+    const std::string answer = enterText->mainloop(caller, initial, title, noCancel);
+    enterText->check = nullptr;
+    return answer;
+  };
+  m.confirm = [](const std::string& text, TEkran* caller) { return ConfirmPopUp(text, caller); };
+}

@@ -12,6 +12,8 @@
 #include "levelplay/TMainGame.h"
 #include "shell/TMoreGames.h"
 #include "shell/dialogs/TOptions.h"
+#include "shell/dialogs/TEnterText.h"
+#include "shell/dialogs/TPopUp.h"
 #include "campaign/TLevelManager.h"
 #include "campaign/TProfileManager.h"
 #include "shell/standin/StandInLoading.h"
@@ -32,3 +34,5 @@ extern std::unique_ptr<TBranding> branding;
 // constructor only sets fields.
 void CreateGlobalInstances();
 void CreateBranding();
+// Gives the profile manager the name entry, the pop-up and the menu beneath it.
+void ConnectProfileManager();

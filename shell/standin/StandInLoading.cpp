@@ -58,6 +58,8 @@ void TLoadingScreen::PART3() {
 void TLoadingScreen::PART4() {
   LoadCashImage();
   options->setup();
+  popUp->setup();
+  enterText->setup();
   progress();
   setup();
   progress();

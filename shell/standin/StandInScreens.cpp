@@ -44,13 +44,13 @@ std::string TPark::mainLoop() { return runLoop(); }
 void TPark::setup() {
   TStandInScreen::setup();
   catalogue.clear();
-  for (int id = 1; id <= 44; ++id) {
+  for (int objId = 1; objId <= 44; ++objId) {
     auto o = std::make_shared<TParkObj>();
-    o->id = id;
+    o->id = objId;
     catalogue.push_back(o);
   }
-  CampaignTables().getParkObjById = [this](int id) -> ParkObjPtr {
-    return id >= 1 && id <= static_cast<int>(catalogue.size()) ? catalogue[id - 1] : nullptr;
+  CampaignTables().getParkObjById = [this](int objId) -> ParkObjPtr {
+    return objId >= 1 && objId <= static_cast<int>(catalogue.size()) ? catalogue[objId - 1] : nullptr;
   };
 }
 
