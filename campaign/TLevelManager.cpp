@@ -5,7 +5,7 @@
 #include "framework/StringUtils.h"
 #include "framework/TKvdFile.h"
 #include "framework/TTxtFile.h"
-#include "shell/Paths.h"
+#include "framework/Paths.h"
 
 std::unique_ptr<TLevelManager> levelManager;
 

@@ -3,7 +3,7 @@
 #include "campaign/ProfileId.h"
 #include "campaign/TLevelManager.h"
 #include "framework/StringUtils.h"
-#include "shell/Paths.h"
+#include "framework/Paths.h"
 
 namespace {
 

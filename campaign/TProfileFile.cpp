@@ -11,7 +11,7 @@
 #include "framework/TKvdFile.h"
 #include "levelplay/TMainGame.h"
 #include "platform/Files.h"
-#include "shell/Paths.h"
+#include "framework/Paths.h"
 
 namespace {
 

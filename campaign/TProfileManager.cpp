@@ -10,7 +10,7 @@
 #include "framework/TKvdFile.h"
 #include "framework/TTxtFile.h"
 #include "platform/Files.h"
-#include "shell/Paths.h"
+#include "framework/Paths.h"
 
 std::unique_ptr<TProfileManager> profileManager;
 

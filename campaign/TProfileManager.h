@@ -12,7 +12,7 @@
 #include "campaign/TProfile.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
-#include "shell/TEkran.h"
+#include "framework/TEkran.h"
 
 class TProfileManager : public TEkran {
  public:

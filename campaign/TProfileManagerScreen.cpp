@@ -12,7 +12,7 @@
 #include "platform/Display.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
-#include "shell/Main.h"
+#include "framework/UpdateCommon.h"
 
 namespace {
 

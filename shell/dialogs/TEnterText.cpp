@@ -10,8 +10,8 @@
 #include "platform/Display.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
-#include "shell/Main.h"
-#include "shell/Paths.h"
+#include "framework/UpdateCommon.h"
+#include "framework/Paths.h"
 
 std::unique_ptr<TEnterText> enterText;
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Font.h"
-#include "shell/TEkran.h"
+#include "framework/TEkran.h"
 
 class TEnterText : public TEkran {
  public:

@@ -7,7 +7,7 @@
 
 #include "platform/Font.h"
 #include "platform/Image.h"
-#include "shell/TEkran.h"
+#include "framework/TEkran.h"
 
 class TPopUp : public TEkran {
  public:

@@ -13,7 +13,7 @@
 #include "campaign/TProfile.h"
 #include "framework/TKvdFile.h"
 #include "framework/TTxtFile.h"
-#include "shell/Paths.h"
+#include "framework/Paths.h"
 #include "tests/platform/TempFolder.h"
 
 // Stage 1: three normal levels and one additional; stage 2: two levels; stage 3: one.
