@@ -1,12 +1,14 @@
 #pragma once
 // What the in-game screen asks of the campaign: the active profile's game mode, level,
-// stage and hero, and saving it. The start-up installs the campaign's host with
+// stage, hero and match type, the level's star thresholds and power-ups, its result on
+// a win, and saving it. The start-up installs the campaign's host with
 // SetLevelHost; until one does, a quiet default stands in (no profile: untimed, level
 // 0, the girl, nothing saved), as the editor plays levels without a player.
 #include <functional>
 #include <string>
 
 class TLevel;
+struct TStarThresholds;
 
 class TLevelHost {
  public:
@@ -23,6 +25,18 @@ class TLevelHost {
   // Saves the active profile; SaveProfiles the whole profile list with it.
   virtual void SaveProfile() {}
   virtual void SaveProfiles() {}
+  // The match type the player chose on the level ("SWAP", "CHAIN", "GROUP").
+  virtual void SetMatchType(const std::string& /*type*/) {}
+  // Which of the six power-ups the level offers; without a campaign, all of them.
+  virtual void PowerUpsUnlocked(int flags[6]) const {
+    for (int k = 0; k < 6; ++k) flags[k] = 1;
+  }
+  // Power-up k was used (the profile counts uses over the whole game).
+  virtual void PowerUpUsed(int /*k*/) {}
+  // The current campaign level's star thresholds; false leaves the screen's own.
+  virtual bool StarThresholds(TStarThresholds& /*out*/) const { return false; }
+  // The level was won: its result goes into the profile.
+  virtual void LevelWon(const TLevel& /*level*/) {}
 };
 
 // The installed host, or the quiet default.

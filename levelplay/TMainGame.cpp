@@ -218,7 +218,14 @@ void TMainGame::setState(const std::string& s) {
 }
 
 void TMainGame::_preparePowerUps() {
-  // Every power-up counts as unlocked until the campaign keeps the player's unlocks.
+  // A power-up the level does not offer gets no chip type and so never charges.
+  int unlocked[6];
+  LevelHost().PowerUpsUnlocked(unlocked);
+  for (int k = 0; k < 6; ++k) {
+    if (unlocked[k]) continue;
+    if (level) level->powerUpId[k] = 0;
+    chipTab[k] = nullptr;
+  }
 }
 
 void TMainGame::_prepareSelf() {
@@ -312,6 +319,7 @@ void TMainGame::_prepareTypeButtons() {
 void TMainGame::prepare() {
   lcCaption = nullptr;
   _preparePowerUps();
+  LevelHost().StarThresholds(actLd);
   _prepareSelf();
   _prepareNapisy();
   continueLevel = levelTime == 0 ? 1 : 0;
@@ -532,6 +540,7 @@ void TMainGame::_recordResult() {
 void TMainGame::WIN() {
   setState("WIN");
   if (globalSnd) globalSnd->playWINMusic();
+  LevelHost().LevelWon(*level);
   m3Game->zaznaczone.clear();
   tryb = 0;
   for (const TilePtr& cell : level->tile) {
@@ -639,6 +648,7 @@ void TMainGame::ChangeMatchType(int k) {
   sendAllToOdpady();
   level->nextChangeTime = static_cast<int>(matchTypeChangeDelay);
   level->matchType = MATCH_NAMES[k - 1];
+  LevelHost().SetMatchType(level->matchType);
   static const int places[3][3] = {{1, 0, 2}, {0, 1, 2}, {2, 0, 1}};
   for (int t = 0; t < 3; ++t) {
     const TypeButtonPlace& pl = TYPE_BUTTON_PLACE[places[k - 1][t]];

@@ -57,6 +57,7 @@ void TMainGame::ShowPowerUp(int k) {
 void TMainGame::_spendPowerUp(int k, bool countInLevel) {
   level->powerUp[k] = 0;
   if (countInLevel) ++bonusUse[k];
+  LevelHost().PowerUpUsed(k);
 }
 
 void TMainGame::_refuseTarget() {
@@ -228,6 +229,7 @@ void TMainGame::useZamienOnTile(TTile* cell) {
   ++bonusUse[4];
   vanishList.clear();
   level->powerUp[4] = 0;
+  LevelHost().PowerUpUsed(4);
 }
 
 void TMainGame::_updateTileOverClear() {

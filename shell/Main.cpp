@@ -24,9 +24,9 @@
 #include "platform/TestHost.h"
 #include "shell/Control.h"
 #include "shell/Globals.h"
-#include "shell/standin/StandInLevelHost.h"
 #include "telemetry/TPlayLog.h"
 #include "telemetry/TPlaylogSender.h"
+#include "campaign/TCampaignLevelHost.h"
 
 std::string windowTitle;
 std::string programPath;
@@ -78,7 +78,7 @@ void InstallFrameworkHooks() {
   });
   SetPlayLogRecorder([](int result, const TLevel& level) { RecordPlayLog(result, level, ActivePlayer()); });
   InstallMouseParticles();
-  InstallStandInCampaignSeams();
+  InstallCampaignSeams();
   TGlobalSnd::loadingProgress = [] {
     if (loadingScreen) loadingScreen->progress();
   };

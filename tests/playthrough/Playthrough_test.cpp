@@ -38,7 +38,7 @@
 #include "platform/TestHost.h"
 #include "shell/Control.h"
 #include "shell/Globals.h"
-#include "shell/standin/StandInLevelHost.h"
+#include "campaign/TCampaignLevelHost.h"
 #include "tests/support/InGameWorld.h"
 
 using testing::internal::CaptureStderr;
@@ -132,7 +132,7 @@ class Playthrough : public testing::TestWithParam<int> {
     // The shell's stand-in campaign behind the screen: the flow picks the level from it.
     profileManager = std::make_unique<TProfileManager>();
     profileManager->createNewProfile();
-    InstallStandInCampaignSeams();
+    InstallCampaignSeams();
     LoadInGameResources();
     game = std::make_unique<TMainGame>();
     game->setup();

@@ -78,12 +78,11 @@ TEST(DataFiles, everyLineFollowsTheWritingRules) {
         // quotes of their own; the reader never reads them back.)
         std::string inner = value.substr(1, value.size() - 2);
         if (inner.find("\"\"") != std::string::npos) continue;
+        // Each quote inside closes a value and is followed by the next one's opening.
         size_t q = 0;
         while ((q = inner.find('"', q)) != std::string::npos) {
-          ASSERT_TRUE(q >= 2 && inner.compare(q - 2, 3, ", \"") == 0) << where;
-          q = inner.find('"', q + 1);
-          ASSERT_NE(q, std::string::npos) << where;
-          ++q;
+          ASSERT_EQ(inner.compare(q, 4, "\", \""), 0) << where;
+          q += 4;
         }
         EXPECT_EQ(value.find('*'), std::string::npos) << where;
       }
