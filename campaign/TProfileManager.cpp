@@ -10,6 +10,8 @@
 #include "framework/TKvdFile.h"
 #include "framework/TTxtFile.h"
 #include "platform/Files.h"
+#include "shell/dialogs/TEnterText.h"
+#include "shell/dialogs/TPopUp.h"
 #include "framework/Paths.h"
 
 std::unique_ptr<TProfileManager> profileManager;
@@ -19,6 +21,18 @@ namespace {
 ImagePtr Picture(const std::string& path) { return LoadImageChecked(dataRoot + path); }
 
 }  // namespace
+
+TProfileManager::TProfileManager() {
+  askName = [](TEkran* caller, const std::string& initial, const std::string& title, int noCancel,
+               const std::function<std::string(const std::string&)>& check) {
+    if (!enterText) return std::string(TEnterText::CANCELLED);
+    enterText->check = check;
+    const std::string answer = enterText->mainloop(caller, initial, title, noCancel);
+    enterText->check = nullptr;
+    return answer;
+  };
+  askYesNo = [](const std::string& text, TEkran* caller) { return ConfirmPopUp(text, caller); };
+}
 
 void TProfileManager::setup() {
   const TTxtFilePtr txt = LoadTxtFile(dataRoot + "txt/profileManager.txt");

@@ -45,14 +45,16 @@ class TProfileManager : public TEkran {
 
   // What the screen needs of the main menu beneath it; the shell fills these.
   std::function<void()> drawMenu, updateMenu, prepareProfileButton, clearHeroPicture;
-  // The name entry: the answer, or "//" when cancelled. check returns why a name is
-  // refused ("" to accept). The shell's dialogs fill it; tests script it.
+  // The name entry: the answer, or "//" when cancelled; check returns why a name is
+  // refused ("" to accept). And the yes/no question: 1 for yes. Both are the game's
+  // own dialogs unless replaced.
   std::function<std::string(TEkran* caller, const std::string& initial, const std::string& title, int noCancel,
                             const std::function<std::string(const std::string&)>& check)>
-      enterText;
-  // The yes/no question: 1 for yes.
-  std::function<int(const std::string& text, TEkran* caller)> confirm;
+      askName;
+  std::function<int(const std::string& text, TEkran* caller)> askYesNo;
   std::string txtEnterName, txtDeleteQuestion;
+
+  TProfileManager();
 
   // The list and the files.
   void setup() override;

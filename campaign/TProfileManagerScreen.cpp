@@ -124,8 +124,8 @@ void TProfileManager::goNEW() {
   if (static_cast<int>(_profilesList.size()) >= MAX_PROFILES) return;
   auto p = std::make_shared<TProfile>();
   const std::string answer =
-      enterText ? enterText(this, "", txtEnterName, 0, [this](const std::string& n) { return nameRefusal(n, nullptr); })
-                : "//";
+      askName ? askName(this, "", txtEnterName, 0, [this](const std::string& n) { return nameRefusal(n, nullptr); })
+              : "//";
   if (answer != "//" && nameRefusal(answer, nullptr).empty()) {
     p->name = answer;
     _profilesList.push_back(p);
@@ -141,9 +141,9 @@ void TProfileManager::goNEW() {
 void TProfileManager::goRENAME() {
   if (!clicked) return;
   const ProfilePtr target = clicked;
-  const std::string answer = enterText ? enterText(this, target->name, txtEnterName, 1,
-                                                   [this, target](const std::string& n) { return nameRefusal(n, target); })
-                                       : "//";
+  const std::string answer = askName ? askName(this, target->name, txtEnterName, 1,
+                                               [this, target](const std::string& n) { return nameRefusal(n, target); })
+                                     : "//";
   if (answer == "//" || !nameRefusal(answer, target).empty()) return;
   target->name = answer;
   // The files follow the name: written into the new folder now, active or not.
@@ -153,7 +153,7 @@ void TProfileManager::goRENAME() {
 
 void TProfileManager::goDELETE() {
   if (!clicked) return;
-  if (!confirm || !confirm(txtDeleteQuestion, this)) return;
+  if (!askYesNo || !askYesNo(txtDeleteQuestion, this)) return;
   _profilesList.erase(std::remove(_profilesList.begin(), _profilesList.end(), clicked), _profilesList.end());
   if (clicked == _profile) findAktProfile();
   clicked = nullptr;

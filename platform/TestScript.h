@@ -15,7 +15,7 @@
 //   key k           key k (a Windows virtual-key number) pressed and released
 //   keydown k, keyup k   key k pressed, or released
 //   char c          one typed character: a single character stands for itself, a longer
-//                   token is its decimal code (char 13 is Enter, char 8 Backspace)
+//                   token is its decimal code (char 13 is Enter, char 08 Backspace: "8" is the digit)
 //   text words      the rest of the line typed character by character
 //   shot name       the frame saved as name.png in the screenshot folder
 //   quit            the window is asked to close

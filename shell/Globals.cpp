@@ -32,17 +32,10 @@ void CreateGlobalInstances() {
 void CreateBranding() { branding = std::make_unique<TBranding>(); }
 
 void ConnectProfileManager() {
-  TProfileManager& m = *profileManager;
-  m.drawMenu = [] {
+  profileManager->drawMenu = [] {
     if (mainMenu) mainMenu->draw();
   };
-  m.enterText = [](TEkran* caller, const std::string& initial, const std::string& title, int noCancel,
-                   const std::function<std::string(const std::string&)>& check) {
-    if (!enterText) return std::string(TEnterText::CANCELLED);
-    enterText->check = check;
-    const std::string answer = enterText->mainloop(caller, initial, title, noCancel);
-    enterText->check = nullptr;
-    return answer;
+  enterText->updateBack = [] {
+    if (mainMenu) mainMenu->_updateFade();
   };
-  m.confirm = [](const std::string& text, TEkran* caller) { return ConfirmPopUp(text, caller); };
 }

@@ -34,5 +34,5 @@ extern std::unique_ptr<TBranding> branding;
 // constructor only sets fields.
 void CreateGlobalInstances();
 void CreateBranding();
-// Gives the profile manager the name entry, the pop-up and the menu beneath it.
+// Gives the profile manager and the name entry the main menu beneath them.
 void ConnectProfileManager();

@@ -15,6 +15,7 @@
 #include "framework/TTxtFile.h"
 #include "framework/Paths.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/shell/ShellTestSupport.h"
 
 // Stage 1: three normal levels and one additional; stage 2: two levels; stage 3: one.
 inline constexpr const char* SMALL_CAMPAIGN = R"(stages {

@@ -4,20 +4,12 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "board/TLevel.h"
 #include "campaign/ProfileId.h"
 #include "tests/campaign/CampaignFixture.h"
 
 namespace {
-
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 void Write(const std::string& path, const std::string& text) {
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -147,7 +139,7 @@ constexpr const char* FIXTURE_BYTES = R"(profile {
 TEST_F(ProfileFileTest, savedFixtureHasTheExactBytesAndLoadThenSaveKeepsThem) {
   ProfilePtr p = fixture();
   ASSERT_TRUE(p->save());
-  const std::string first = Read(file());
+  const std::string first = ReadWhole(file());
   EXPECT_EQ(first, FIXTURE_BYTES);
   EXPECT_FALSE(std::filesystem::exists(profilesFolder + "65-76-65-/questlevel.lvl"));
 
@@ -164,7 +156,7 @@ TEST_F(ProfileFileTest, savedFixtureHasTheExactBytesAndLoadThenSaveKeepsThem) {
   EXPECT_EQ(back->stagesData[0]->stage, levelManager->getStageData(1));
   EXPECT_EQ(back->stagesData[0]->stars, 0);  // recounted only when asked
   ASSERT_TRUE(back->save());
-  EXPECT_EQ(Read(file()), first);
+  EXPECT_EQ(ReadWhole(file()), first);
 }
 
 TEST_F(ProfileFileTest, unknownIdsAreSkippedAndAReplacedParkObjectGoes) {
@@ -267,8 +259,8 @@ TEST_F(ProfileFileTest, aFileThatDoesNotParseIsKeptAsideNotSavedOver) {
   EXPECT_EQ(p->nrLevelu, 0);
   p->name = "Ala";
   ASSERT_TRUE(p->save());
-  EXPECT_EQ(Read(file() + ".bad"), broken);
-  EXPECT_NE(Read(file()), broken);
+  EXPECT_EQ(ReadWhole(file() + ".bad"), broken);
+  EXPECT_NE(ReadWhole(file()), broken);
 }
 
 TEST_F(ProfileFileTest, aMissingFileIsReportedAndLoadsAsAnEmptyProfile) {
@@ -288,7 +280,7 @@ TEST_F(ProfileFileTest, aKeptLevelIsWrittenBeforeTheProfileThatNamesIt) {
   testing::internal::CaptureStdout();
   ASSERT_TRUE(p->save());
   testing::internal::GetCapturedStdout();
-  const std::string text = Read(file());
+  const std::string text = ReadWhole(file());
   EXPECT_NE(text.find("\tquestLevel = 1\n\tlevelTime = 0\n\ttutorial {"), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(profilesFolder + "65-76-65-/questlevel.lvl"));
   testing::internal::CaptureStdout();

@@ -4,19 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "campaign/TProfileManager.h"
 #include "tests/campaign/CampaignFixture.h"
 
 namespace {
-
-std::string Read(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 class ProfileListTest : public CampaignFixture {
  protected:
@@ -33,7 +25,7 @@ TEST_F(ProfileListTest, listFileHoldsCountActiveIdAndEachNameWithItsId) {
   m.profiles = {named("Ala"), named("Bob")};
   m.profile = m.profiles[1];
   ASSERT_TRUE(m.save());
-  EXPECT_EQ(Read(profilesListPath),
+  EXPECT_EQ(ReadWhole(profilesListPath),
             "Profiles {\n\ti = 2\n\tActProfile = \"66-79-66-\"\n\tProfile1 = \"Ala\", \"65-76-65-\"\n"
             "\tProfile2 = \"Bob\", \"66-79-66-\"\n}\n\n");
   // Only the active profile's files are written.
@@ -60,7 +52,7 @@ TEST_F(ProfileListTest, nothingIsWrittenBeforeTheListWasRead) {
 
 TEST_F(ProfileListTest, aMissingListIsWrittenEmptyAndNoProfileIsActive) {
   m.loadProfiles();
-  EXPECT_EQ(Read(profilesListPath), "Profiles {\n\ti = 0\n\tActProfile = \"NULL\"\n}\n\n");
+  EXPECT_EQ(ReadWhole(profilesListPath), "Profiles {\n\ti = 0\n\tActProfile = \"NULL\"\n}\n\n");
   EXPECT_TRUE(m.profiles.empty());
   EXPECT_EQ(m.profile, nullptr);
   m.txtPlayer = "Player";

@@ -1,0 +1,94 @@
+// The game from its entry point on a fresh save folder, in a child process: Enter in
+// the menu starts the campaign (a first profile is made), Enter past the first
+// cut-scene and on the map starts stage 1 level 1, the scripted player wins it on the
+// real in-game screen, and the profile on disk then holds the level's score and stars.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "framework/StringUtils.h"
+#include "framework/TKvdFile.h"
+#include "levelplay/TMainGame.h"
+#include "platform/Display.h"
+#include "platform/TestHost.h"
+#include "shell/Control.h"
+#include "shell/Main.h"
+#include "tests/playthrough/ScriptedPlayer.h"
+#include "tests/shell/ShellTestSupport.h"
+
+namespace {
+
+// What the child does: the game's main with the player on the level's frames; once the
+// flow reaches the park after the level, the window is asked to close.
+[[noreturn]] void RunGameChild(const ScratchFolder& scratch, const std::string& game) {
+  ::setenv("XDG_DATA_HOME", scratch.at("home").c_str(), 1);
+  ::setenv("HOME", scratch.path().c_str(), 1);
+  ::setenv("LUMBRISE_HEADLESS", "1", 1);
+  ::setenv("LUMBRISE_VIRTUAL_CLOCK", "1", 1);
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ::setenv("LUMBRISE_MAX_FRAMES", "20000", 1);
+  ::setenv("LUMBRISE_SCRIPT", scratch.at("script.txt").c_str(), 1);
+  if (::chdir(game.c_str()) != 0) ::_exit(126);
+  std::unique_ptr<ScriptedPlayer> player;
+  TestHost::setFrameHook([&player](long) {
+    const std::string state = UpperCase(flowState);
+    if (state == "MAIN-GAME" && mainGame && mainGame->level) {
+      if (!player) player = std::make_unique<ScriptedPlayer>(*mainGame);
+      player->onFlip();
+    } else if (state == "PARK") {
+      RequestAppTerminate();
+    }
+  });
+  char name[] = "lumbrise";
+  char* argv[] = {name, nullptr};
+  ::_exit(Main(1, argv));
+}
+
+TEST(CampaignWin, stageOneLevelOneWonByScriptIsOnDiskInTheNewProfile) {
+  ScratchFolder scratch;
+  const std::string game = scratch.at("game");
+  std::filesystem::create_directory(game);
+  for (const auto& entry : std::filesystem::directory_iterator(LUMBRISE_GAME_DIR))
+    std::filesystem::create_symlink(entry.path(), game + "/" + entry.path().filename().string());
+  scratch.write("game/noLogo.txt", "");
+  scratch.write("script.txt", "@300 key 13\n@400 key 13\n@500 key 13\n");
+  const std::string outPath = scratch.at("out.txt");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::freopen(outPath.c_str(), "w", stdout);
+    RunGameChild(scratch, game);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const std::string out = ReadWhole(outPath);
+  ASSERT_TRUE(WIFEXITED(status)) << out;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+
+  const std::string profiles = scratch.at("home/Lumbrise/Profiles/");
+  TKvdFile list;
+  list.Load(profiles + "profiles.dat");
+  const std::string id = list.getString("Profiles::ActProfile");
+  ASSERT_EQ(id, "80-76-65-89-69-82-") << ReadWhole(profiles + "profiles.dat");
+  TKvdFile f;
+  f.Load(profiles + id + "/profile.dat");
+  EXPECT_EQ(f.getString("profile::name"), "Player");
+  EXPECT_EQ(f.getFloat("profile::nrStage"), 1);
+  EXPECT_EQ(f.getFloat("profile::nrLevelu"), 1);
+  EXPECT_EQ(f.getFloat("profile::stages::stage1::id"), 1);
+  const std::vector<std::string> record = SplitString(f.getString("profile::stages::stage1::level1"), "|");
+  ASSERT_EQ(record.size(), 4u) << ReadWhole(profiles + id + "/profile.dat") << out;
+  const int score = std::atoi(record[1].c_str()), stars = std::atoi(record[3].c_str());
+  EXPECT_EQ(record[0], "1");
+  EXPECT_GT(score, 0);
+  // Stage 1 level 1 of the shipped campaign needs more than 1500, 3000 and 4500.
+  EXPECT_EQ(stars, (score > 1500) + (score > 3000) + (score > 4500)) << score;
+}
+
+}  // namespace
