@@ -56,17 +56,6 @@ std::string ReadWindowTitle() {
   return Trim(GetTxtLine(names, 1));
 }
 
-// The player a play-log record is credited to: the active profile, taken now.
-TPlayLogPlayer ActivePlayer() {
-  TPlayLogPlayer player;
-  const TProfile* p = profileManager ? profileManager->profile.get() : nullptr;
-  if (!p) return player;
-  player.name = p->name;
-  player.nrLevelu = p->nrLevelu;
-  player.nrStageu = p->nrStageu;
-  return player;
-}
-
 // What the lower layers ask of the shell: the suspend loop at the frame end, the
 // save-all step, the settings the mouse needs, the mouse's particles, the campaign
 // behind the in-game screen and the sound manager's stage music, and the play log.
@@ -76,7 +65,7 @@ void InstallFrameworkHooks() {
     SaveProfilesAndOptions();
     WritePlayLog();
   });
-  SetPlayLogRecorder([](int result, const TLevel& level) { RecordPlayLog(result, level, ActivePlayer()); });
+  SetPlayLogRecorder(RecordPlayLog);
   InstallMouseParticles();
   InstallCampaignSeams();
   TGlobalSnd::loadingProgress = [] {

@@ -4,6 +4,7 @@
 
 #include "board/TLevel.h"
 #include "board/TM3Game.h"
+#include "campaign/TProfileManager.h"
 #include "levelplay/TMainGame.h"
 #include "framework/Paths.h"
 #include "platform/Files.h"
@@ -49,10 +50,20 @@ TPlayLog MakePlayLog(int result, const TLevel& level, const TMainGame* game, con
   return r;
 }
 
-void RecordPlayLog(int result, const TLevel& level, const TPlayLogPlayer& player) {
+TPlayLogPlayer ActivePlayer() {
+  TPlayLogPlayer player;
+  const TProfile* p = profileManager ? profileManager->profile.get() : nullptr;
+  if (!p) return player;
+  player.name = p->name;
+  player.nrLevelu = p->nrLevelu;
+  player.nrStageu = p->nrStageu;
+  return player;
+}
+
+void RecordPlayLog(int result, const TLevel& level) {
   if (!playLogEnabled) return;
   const TM3Game* board = mainGame ? mainGame->m3Game.get() : nullptr;
-  playLogList.push_back(MakePlayLog(result, level, mainGame, board, player));
+  playLogList.push_back(MakePlayLog(result, level, mainGame, board, ActivePlayer()));
 }
 
 void WritePlayLog() {

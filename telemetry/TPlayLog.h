@@ -47,8 +47,10 @@ extern const std::string playLogVersion;
 // The record of a level that has just ended with `result`; its id follows the list's.
 TPlayLog MakePlayLog(int result, const TLevel& level, const TMainGame* game, const TM3Game* board,
                      const TPlayLogPlayer& player);
-// Appends the level's record when the play log is on; the in-game screen and its board
-// give the rest.
-void RecordPlayLog(int result, const TLevel& level, const TPlayLogPlayer& player);
+// The active profile's player and place, as they are now; empty without a profile.
+TPlayLogPlayer ActivePlayer();
+// Appends the level's record when the play log is on: the level, the in-game screen,
+// its board and the active profile as they are at this moment.
+void RecordPlayLog(int result, const TLevel& level);
 // The save-all step's upload: only with both switch files, and only with records.
 void WritePlayLog();

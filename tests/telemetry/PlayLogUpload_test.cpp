@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "board/TLevel.h"
+#include "campaign/TProfileManager.h"
 #include "framework/Paths.h"
 #include "platform/Clock.h"
 #include "platform/TestHost.h"
@@ -176,7 +177,7 @@ TEST_F(PlayLogUploadTest, nothingIsRecordedOrSentWithoutTheSwitchFiles) {
   }
   // Without playLog.txt no record is even made.
   TLevel level;
-  RecordPlayLog(1, level, {"Ann", 1, 1});
+  RecordPlayLog(1, level);
   EXPECT_EQ(playLogList.size(), 1u);
   // Switched on again while playing: the next save-all uploads.
   playLogEnabled = 1;
@@ -224,14 +225,28 @@ TEST_F(PlayLogUploadTest, aSilentATricklingOrAClosedServerCostsAtMostTheLimitAnd
 TEST_F(PlayLogUploadTest, recordsKeepThePlayerWhoPlayedThemAfterAProfileSwitch) {
   PlayLogServer server("answer");
   pointAt(server);
+  auto savedManager = std::move(profileManager);
+  profileManager = std::make_unique<TProfileManager>();
+  auto player = [](const std::string& name, int stage, int level) {
+    auto p = std::make_shared<TProfile>();
+    p->name = name;
+    p->nrStageu = stage;
+    p->nrLevelu = level;
+    return p;
+  };
   TLevel level;
   level.score = 777;
-  // The player who played each level, as it was when the level ended; the upload
-  // comes after all three, when another player is long active.
-  RecordPlayLog(1, level, {"Ann", 3, 2});
-  RecordPlayLog(-1, level, {"Bob", 1, 1});
-  RecordPlayLog(0, level, {});  // no active profile: a record all the same
+  // Each level is credited to the player who played it; the upload comes after all
+  // three, when yet another player is active.
+  profileManager->profile = player("Ann", 2, 3);
+  RecordPlayLog(1, level);
+  profileManager->profile = player("Bob", 1, 1);
+  RecordPlayLog(-1, level);
+  profileManager->profile = nullptr;  // no active profile: a record all the same
+  RecordPlayLog(0, level);
+  profileManager->profile = player("Cy", 5, 9);
   WritePlayLog();
+  profileManager = std::move(savedManager);
 
   const std::vector<ReceivedPost> posts = server.posts();
   ASSERT_EQ(posts.size(), 3u);
