@@ -2,14 +2,19 @@
 // the menu starts the campaign (a first profile is made), Enter past the first
 // cut-scene and on the map starts stage 1 level 1, the scripted player wins it on the
 // real in-game screen, and the profile on disk then holds the level's score and stars.
+// The player's input is written down as a test script as it goes, and the game
+// executable itself, started on another fresh save folder under that script, must win
+// the level the same way.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/StringUtils.h"
 #include "framework/TKvdFile.h"
@@ -23,8 +28,11 @@
 
 namespace {
 
+constexpr const char* MENU_KEYS = "@300 key 13\n@400 key 13\n@500 key 13\n";
+
 // What the child does: the game's main with the player on the level's frames; once the
-// flow reaches the park after the level, the window is asked to close.
+// flow reaches the park after the level, the window is asked to close. Every input is
+// written to the replay script at the frame it came.
 [[noreturn]] void RunGameChild(const ScratchFolder& scratch, const std::string& game) {
   ::setenv("XDG_DATA_HOME", scratch.at("home").c_str(), 1);
   ::setenv("HOME", scratch.path().c_str(), 1);
@@ -35,19 +43,58 @@ namespace {
   ::setenv("LUMBRISE_MAX_FRAMES", "20000", 1);
   ::setenv("LUMBRISE_SCRIPT", scratch.at("script.txt").c_str(), 1);
   if (::chdir(game.c_str()) != 0) ::_exit(126);
+  FILE* replay = std::fopen(scratch.at("replay.txt").c_str(), "w");
+  if (!replay) ::_exit(125);
+  std::fputs(MENU_KEYS, replay);
+  long frame = 0;
+  auto note = [replay, &frame](const std::string& command) {
+    std::fprintf(replay, "@%ld %s\n", frame, command.c_str());
+    std::fflush(replay);
+  };
   std::unique_ptr<ScriptedPlayer> player;
-  TestHost::setFrameHook([&player](long) {
+  bool quitting = false;
+  TestHost::setFrameHook([&](long f) {
+    frame = f;
     const std::string state = UpperCase(flowState);
     if (state == "MAIN-GAME" && mainGame && mainGame->level) {
-      if (!player) player = std::make_unique<ScriptedPlayer>(*mainGame);
+      if (!player) {
+        player = std::make_unique<ScriptedPlayer>(*mainGame);
+        player->onInput = note;
+      }
       player->onFlip();
-    } else if (state == "PARK") {
+    } else if (state == "PARK" && !quitting) {
+      quitting = true;
+      note("quit");
       RequestAppTerminate();
     }
   });
   char name[] = "lumbrise";
   char* argv[] = {name, nullptr};
   ::_exit(Main(1, argv));
+}
+
+// The checks on a profile folder after the win; the won level's record.
+std::string CheckWonRecord(const std::string& profiles, const std::string& out) {
+  TKvdFile list;
+  list.Load(profiles + "profiles.dat");
+  const std::string id = list.getString("Profiles::ActProfile");
+  EXPECT_EQ(id, "80-76-65-89-69-82-") << ReadWhole(profiles + "profiles.dat");
+  TKvdFile f;
+  f.Load(profiles + id + "/profile.dat");
+  EXPECT_EQ(f.getString("profile::name"), "Player");
+  EXPECT_EQ(f.getFloat("profile::nrStage"), 1);
+  EXPECT_EQ(f.getFloat("profile::nrLevelu"), 1);
+  EXPECT_EQ(f.getFloat("profile::stages::stage1::id"), 1);
+  const std::string text = f.getString("profile::stages::stage1::level1");
+  const std::vector<std::string> record = SplitString(text, "|");
+  EXPECT_EQ(record.size(), 4u) << ReadWhole(profiles + id + "/profile.dat") << out;
+  if (record.size() != 4) return text;
+  const int score = std::atoi(record[1].c_str()), stars = std::atoi(record[3].c_str());
+  EXPECT_EQ(record[0], "1");
+  EXPECT_GT(score, 0);
+  // Stage 1 level 1 of the shipped campaign needs more than 1500, 3000 and 4500.
+  EXPECT_EQ(stars, (score > 1500) + (score > 3000) + (score > 4500)) << score;
+  return text;
 }
 
 TEST(CampaignWin, stageOneLevelOneWonByScriptIsOnDiskInTheNewProfile) {
@@ -57,7 +104,7 @@ TEST(CampaignWin, stageOneLevelOneWonByScriptIsOnDiskInTheNewProfile) {
   for (const auto& entry : std::filesystem::directory_iterator(LUMBRISE_GAME_DIR))
     std::filesystem::create_symlink(entry.path(), game + "/" + entry.path().filename().string());
   scratch.write("game/noLogo.txt", "");
-  scratch.write("script.txt", "@300 key 13\n@400 key 13\n@500 key 13\n");
+  scratch.write("script.txt", MENU_KEYS);
   const std::string outPath = scratch.at("out.txt");
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
@@ -70,25 +117,29 @@ TEST(CampaignWin, stageOneLevelOneWonByScriptIsOnDiskInTheNewProfile) {
   const std::string out = ReadWhole(outPath);
   ASSERT_TRUE(WIFEXITED(status)) << out;
   EXPECT_EQ(WEXITSTATUS(status), 0) << out;
+  const std::string record = CheckWonRecord(scratch.at("home/Lumbrise/Profiles/"), out);
 
-  const std::string profiles = scratch.at("home/Lumbrise/Profiles/");
-  TKvdFile list;
-  list.Load(profiles + "profiles.dat");
-  const std::string id = list.getString("Profiles::ActProfile");
-  ASSERT_EQ(id, "80-76-65-89-69-82-") << ReadWhole(profiles + "profiles.dat");
-  TKvdFile f;
-  f.Load(profiles + id + "/profile.dat");
-  EXPECT_EQ(f.getString("profile::name"), "Player");
-  EXPECT_EQ(f.getFloat("profile::nrStage"), 1);
-  EXPECT_EQ(f.getFloat("profile::nrLevelu"), 1);
-  EXPECT_EQ(f.getFloat("profile::stages::stage1::id"), 1);
-  const std::vector<std::string> record = SplitString(f.getString("profile::stages::stage1::level1"), "|");
-  ASSERT_EQ(record.size(), 4u) << ReadWhole(profiles + id + "/profile.dat") << out;
-  const int score = std::atoi(record[1].c_str()), stars = std::atoi(record[3].c_str());
-  EXPECT_EQ(record[0], "1");
-  EXPECT_GT(score, 0);
-  // Stage 1 level 1 of the shipped campaign needs more than 1500, 3000 and 4500.
-  EXPECT_EQ(stars, (score > 1500) + (score > 3000) + (score > 4500)) << score;
+  // The executable under the recorded script, on a save folder of its own.
+  const std::string exeOutPath = scratch.at("exe-out.txt");
+  const pid_t exe = ::fork();
+  ASSERT_GE(exe, 0);
+  if (exe == 0) {
+    std::freopen(exeOutPath.c_str(), "w", stdout);
+    if (::chdir(game.c_str()) != 0) ::_exit(126);
+    const std::string home = "XDG_DATA_HOME=" + scratch.at("home2"), user = "HOME=" + scratch.path(),
+                      script = "LUMBRISE_SCRIPT=" + scratch.at("replay.txt");
+    const char* env[] = {"LUMBRISE_HEADLESS=1", "LUMBRISE_VIRTUAL_CLOCK=1", "SDL_VIDEODRIVER=offscreen",
+                         "SDL_AUDIODRIVER=dummy", "LUMBRISE_MAX_FRAMES=20000", home.c_str(), user.c_str(),
+                         script.c_str(), nullptr};
+    char* argv[] = {const_cast<char*>(LUMBRISE_EXE), nullptr};
+    ::execve(LUMBRISE_EXE, argv, const_cast<char* const*>(env));
+    ::_exit(127);
+  }
+  ASSERT_EQ(::waitpid(exe, &status, 0), exe);
+  const std::string exeOut = ReadWhole(exeOutPath);
+  ASSERT_TRUE(WIFEXITED(status)) << exeOut;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << exeOut;
+  EXPECT_EQ(CheckWonRecord(scratch.at("home2/Lumbrise/Profiles/"), exeOut), record);
 }
 
 }  // namespace

@@ -42,10 +42,18 @@ bool ScriptedPlayer::quiet() const {
 void ScriptedPlayer::_pointAt(float x, float y) {
   const TVirtualLayout& layout = CurrentVirtualLayout();
   InputMouseMove(layout.windowX(x), layout.windowY(y));
+  // The mouse reads the pixel's virtual position truncated, so the script's whole units.
+  if (onInput) onInput("move " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)));
 }
 void ScriptedPlayer::_pointAt(const TTile* cell) { _pointAt(cell->dim->x, cell->dim->y); }
-void ScriptedPlayer::_press() { InputMouseButton(1, true); }
-void ScriptedPlayer::_release() { InputMouseButton(1, false); }
+void ScriptedPlayer::_press() {
+  InputMouseButton(1, true);
+  if (onInput) onInput("down 1");
+}
+void ScriptedPlayer::_release() {
+  InputMouseButton(1, false);
+  if (onInput) onInput("up 1");
+}
 void ScriptedPlayer::_wait(int frames) {
   for (int i = 0; i < frames; ++i) steps.push_back([] {});
 }

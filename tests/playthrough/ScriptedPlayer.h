@@ -33,6 +33,10 @@ class ScriptedPlayer {
   // The board and every effect that waits for it are at rest.
   bool quiet() const;
 
+  // Told each input step as a test-script command ("move x y" in virtual-screen
+  // positions, "down 1", "up 1"), so a run can be played again from a script.
+  std::function<void(const std::string&)> onInput;
+
  private:
   void _queueMove(const TMatchInfo& hint);
   bool _queuePowerUp();
