@@ -46,9 +46,11 @@ TEST_F(InGameTest, aLevelIsWonInEachMatchMode) {
       if (MilliSecs() - playStart > 600000 && playStart) game->setState("MAIN-MENU");
       onFlip();
     });
+    const int winsBefore = player().wins;
     EXPECT_EQ(game->mainLoop(), "PARK");
     EXPECT_EQ(game->stateTrail, (Trail{"BEGIN", "BEGIN1", "NORMAL", "WIN", "WIN-END", "NEXT-LEVEL"}));
     EXPECT_EQ(winScreens, 1);
+    EXPECT_EQ(player().wins, winsBefore + 1) << "the campaign is told of the win once";
     EXPECT_TRUE(level().allTilesAre(1));
     EXPECT_GT(moves, 0);
     EXPECT_GE(level().log_iloscMatchy, moves);
@@ -216,6 +218,7 @@ TEST_F(InGameTest, aTypeButtonChangesTheMatchTypeThroughTheFlush) {
   frames(1);
   release();
   EXPECT_EQ(game->changingMatchType, 2);
+  EXPECT_EQ(player().matchType, "CHAIN") << "the campaign keeps the player's choice";
   EXPECT_EQ(level().nextChangeTime, 60);
   EXPECT_EQ(board().matchType, TM3Game::SWAP) << "not before the flush ends";
   bool waited = false;

@@ -156,6 +156,8 @@ TEST_F(PowerUpTest, lightningAndShuffleActAtOnce) {
   EXPECT_EQ(leaving().size(), 36u) << "every chip falls off the board";
   EXPECT_EQ(level().powerUp[3], 0);
   EXPECT_EQ(game->bonusUse[3], 0) << "the shuffle is not counted in the level";
+  EXPECT_EQ(player().uses[2], 1);
+  EXPECT_EQ(player().uses[3], 1) << "but it is in the player's uses";
   settle();
   EXPECT_EQ(cellsWhere([](const TChip&) { return true; }).size(), 36u) << "and the board refills";
 }
@@ -190,3 +192,29 @@ TEST_F(PowerUpTest, anUnchargedOrBusySlotIsNotChosenAndPuzzleChipsRefuseEveryAim
     EXPECT_EQ(game->tryb, 0);
   }
 }
+
+namespace {
+
+// A power-up the campaign does not offer on this level gets no chip type, so it never
+// charges however many of its chips break.
+TEST_F(InGameTest, aPowerUpTheCampaignDoesNotOfferNeverCharges) {
+  player().unlocked[1] = player().unlocked[4] = 0;
+  load(BOARD, "SWAP");
+  const int kept = level().powerUpId[0];
+  game->prepare();
+  for (int k : {1, 4}) {
+    EXPECT_EQ(level().powerUpId[k], 0) << k;
+    EXPECT_EQ(game->chipTab[k], nullptr) << k;
+  }
+  EXPECT_EQ(level().powerUpId[0], kept);
+  EXPECT_NE(game->chipTab[0], nullptr);
+  ASSERT_TRUE(untilNormal());
+  for (const ChipPtr& chip : board().getAllChips()) chip->destroy(0);
+  frames(300);
+  EXPECT_EQ(level().powerUp[1], 0);
+  EXPECT_EQ(level().powerUp[4], 0);
+  EXPECT_GT(level().powerUp[0] + level().powerUp[2] + level().powerUp[3], 0);
+  game->finish();
+}
+
+}  // namespace

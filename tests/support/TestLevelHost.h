@@ -19,6 +19,19 @@ struct TestLevelHost : TLevelHost {
   void SetGameType(const std::string& type) override { gameType = type; }
   void SaveProfile() override { ++profileSaves; }
   void SaveProfiles() override { ++listSaves; }
+
+  // The campaign's side of a level: the power-ups offered, their uses, the match type
+  // chosen, the wins.
+  int unlocked[6] = {1, 1, 1, 1, 1, 1};
+  int uses[6] = {};
+  std::string matchType;
+  int wins = 0;
+  void PowerUpsUnlocked(int flags[6]) const override {
+    for (int k = 0; k < 6; ++k) flags[k] = unlocked[k];
+  }
+  void PowerUpUsed(int k) override { ++uses[k]; }
+  void SetMatchType(const std::string& type) override { matchType = type; }
+  void LevelWon(const TLevel& /*level*/) override { ++wins; }
 };
 
 // The one test player, fresh for each world: installed into the in-game screen and the
