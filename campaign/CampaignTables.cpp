@@ -5,11 +5,6 @@ TCampaignTables& CampaignTables() {
   return tables;
 }
 
-ParkObjPtr GetParkObjById(int id) {
-  const auto& f = CampaignTables().getParkObjById;
-  return f ? f(id) : nullptr;
-}
-
 AwardPtr GetAwardById(int id, bool male) {
   const auto& f = CampaignTables().getAwardById;
   return f ? f(id, male) : nullptr;

@@ -8,17 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "campaign/TParkObj.h"
+
 // The fields of each shared record that the profile reads; each owner's class holds
 // the rest.
-class TParkObj {
- public:
-  virtual ~TParkObj() = default;
-  int id = 0;
-  std::vector<int> removes;  // ids of the objects this one replaces
-  int better = 0;            // id of the better version, 0 for none
-  float alpha = 0, dAlpha = 0;
-};
-
 class TAward {
  public:
   virtual ~TAward() = default;
@@ -37,13 +30,11 @@ class TDialog {
   int id = 0;
 };
 
-using ParkObjPtr = std::shared_ptr<TParkObj>;
 using AwardPtr = std::shared_ptr<TAward>;
 using TipPtr = std::shared_ptr<TTutorialTip>;
 using DialogPtr = std::shared_ptr<TDialog>;
 
 struct TCampaignTables {
-  std::function<ParkObjPtr(int id)> getParkObjById;
   // From the male list when male is set, else from the female list.
   std::function<AwardPtr(int id, bool male)> getAwardById;
   std::function<TipPtr(const std::string& id)> getTipById;
@@ -61,7 +52,6 @@ struct TCampaignTables {
 TCampaignTables& CampaignTables();
 
 // Each look-up, answering null (or nothing) while its owner has not filled it.
-ParkObjPtr GetParkObjById(int id);
 AwardPtr GetAwardById(int id, bool male);
 TipPtr GetTipById(const std::string& id);
 DialogPtr GetDialogById(int id);

@@ -212,13 +212,13 @@ void TProfile::_loadPark(const TKvdFile& f) {
   parkItems.clear();
   const int n = Count(f, "profile::park::i", MAX_LIST);
   for (int k = 1; k <= n; ++k)
-    if (ParkObjPtr o = GetParkObjById(Int(f, "profile::park::item" + N(k)))) parkItems.push_back(o);
+    if (ParkObjPtr o = NewParkItem(Int(f, "profile::park::item" + N(k)))) parkItems.push_back(o);
   // An object a later purchase replaced goes.
   std::vector<ParkObjPtr> kept;
   for (const ParkObjPtr& o : parkItems) {
     bool replaced = false;
     for (const ParkObjPtr& other : parkItems)
-      if (other != o && std::find(other->removes.begin(), other->removes.end(), o->id) != other->removes.end())
+      if (other != o && other->removes == o->id)
         replaced = true;
     if (!replaced) kept.push_back(o);
   }

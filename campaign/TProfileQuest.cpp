@@ -116,10 +116,7 @@ int TProfile::QUEST_CheckUnlockingAnyAdditionals() {
 void TProfile::QUEST_newPark() {
   parkItems.clear();
   for (int id = 1; id <= 18; ++id) {
-    if (ParkObjPtr o = GetParkObjById(id)) {
-      o->alpha = o->dAlpha = 1.0f;
-      parkItems.push_back(o);
-    }
+    if (ParkObjPtr o = NewParkItem(id)) parkItems.push_back(o);
   }
   parkEtap = 0;
 }

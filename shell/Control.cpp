@@ -33,7 +33,7 @@ const FlowRow* FlowTable(size_t& count) {
          return next;
        }},
       {FlowState::MAIN_GAME, [] { return mainGame->mainLoop(); }},
-      {FlowState::PARK, [] { return park->mainLoop(); }},
+      {FlowState::PARK, [] { return park->mainloop(); }},
       {FlowState::STORY, [] { return story->mainLoop(); }},
       {FlowState::SHOW_STAGE,
        [] {

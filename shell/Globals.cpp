@@ -3,7 +3,6 @@
 std::unique_ptr<TMainGame> mainGameInstance;
 std::unique_ptr<TStory> story;
 std::unique_ptr<TMapa> mapa;
-std::unique_ptr<TPark> park;
 std::unique_ptr<TAwardsScreen> awardsScreen;
 std::unique_ptr<TMoreGames> moreGames;
 std::unique_ptr<TMainMenu> mainMenu;

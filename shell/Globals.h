@@ -15,6 +15,7 @@
 #include "shell/dialogs/TEnterText.h"
 #include "shell/dialogs/TPopUp.h"
 #include "campaign/TLevelManager.h"
+#include "campaign/TPark.h"
 #include "campaign/TProfileManager.h"
 #include "shell/standin/StandInLoading.h"
 #include "shell/standin/StandInScreens.h"
@@ -23,7 +24,6 @@
 extern std::unique_ptr<TMainGame> mainGameInstance;
 extern std::unique_ptr<TStory> story;
 extern std::unique_ptr<TMapa> mapa;
-extern std::unique_ptr<TPark> park;
 extern std::unique_ptr<TAwardsScreen> awardsScreen;
 extern std::unique_ptr<TMoreGames> moreGames;
 extern std::unique_ptr<TMainMenu> mainMenu;

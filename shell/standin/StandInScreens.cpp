@@ -38,22 +38,6 @@ int TMapa::thereIsNo3StarLevel() {
 }
 
 // Enter plays on: the flow picks the next level.
-TPark::TPark() : TStandInScreen("Park", std::string(FlowState::CHECK_WHERE_TO_GO_FROM_PARK), BACK) {}
-std::string TPark::mainLoop() { return runLoop(); }
-
-void TPark::setup() {
-  TStandInScreen::setup();
-  catalogue.clear();
-  for (int objId = 1; objId <= 44; ++objId) {
-    auto o = std::make_shared<TParkObj>();
-    o->id = objId;
-    catalogue.push_back(o);
-  }
-  CampaignTables().getParkObjById = [this](int objId) -> ParkObjPtr {
-    return objId >= 1 && objId <= static_cast<int>(catalogue.size()) ? catalogue[objId - 1] : nullptr;
-  };
-}
-
 TAwardsScreen::TAwardsScreen() : TStandInScreen("Awards", BACK, BACK) {}
 std::string TAwardsScreen::mainLoop() { return runLoop(); }
 

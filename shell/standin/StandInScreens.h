@@ -34,16 +34,6 @@ class TMapa : public TStandInScreen {
   int thereIsNo3StarLevel();
 };
 
-class TPark : public TStandInScreen {
- public:
-  TPark();
-  virtual std::string mainLoop();
-  // Fills the campaign's park look-up with bare objects 1 to 44, so a new campaign
-  // starts with a park still to clear, as the real catalogue gives.
-  void setup() override;
-  std::vector<std::shared_ptr<TParkObj>> catalogue;
-};
-
 class TAwardsScreen : public TStandInScreen {
  public:
   TAwardsScreen();

@@ -68,7 +68,8 @@ class CampaignFixture : public testing::Test {
     for (int id = 1; id <= 14; ++id) dialogs.push_back(Make<TDialog>(id));
     TCampaignTables& t = CampaignTables();
     saved = t;
-    t.getParkObjById = [this](int id) { return Find(park, id); };
+    savedCatalogue = ParkCatalogue();
+    ParkCatalogue() = park;
     t.getAwardById = [this](int id, bool isMale) { return Find(isMale ? male : female, id); };
     t.getTipById = [this](const std::string& id) -> TipPtr {
       for (const TipPtr& tip : tips)
@@ -82,6 +83,7 @@ class CampaignFixture : public testing::Test {
   }
   void TearDown() override {
     CampaignTables() = saved;
+    ParkCatalogue() = savedCatalogue;
     levelManager.reset();
     saveRoot = savedRoot;
     profilesFolder = savedFolder;
@@ -109,7 +111,13 @@ class CampaignFixture : public testing::Test {
   TempFolder scratch;
   std::string savedRoot, savedFolder, savedList;
   TCampaignTables saved;
-  std::vector<ParkObjPtr> park;
+  std::vector<ParkObjPtr> park, savedCatalogue;
+  // The ids of a park list: a profile holds items of its own, not the catalogue's.
+  static std::vector<int> Ids(const std::vector<ParkObjPtr>& items) {
+    std::vector<int> ids;
+    for (const ParkObjPtr& o : items) ids.push_back(o->id);
+    return ids;
+  }
   std::vector<AwardPtr> male, female;
   std::vector<TipPtr> tips;
   std::vector<DialogPtr> dialogs;

@@ -150,7 +150,7 @@ TEST_F(ProfileFileTest, savedFixtureHasTheExactBytesAndLoadThenSaveKeepsThem) {
   EXPECT_EQ(back->nrStageu, 2);
   EXPECT_EQ(back->hero, 1);
   EXPECT_EQ(back->lekcjeTutoriala, p->lekcjeTutoriala);
-  EXPECT_EQ(back->parkItems, p->parkItems);
+  EXPECT_EQ(Ids(back->parkItems), Ids(p->parkItems));
   EXPECT_EQ(back->miniStorys, p->miniStorys);
   ASSERT_EQ(back->stagesData.size(), 2u);
   EXPECT_EQ(back->stagesData[0]->stage, levelManager->getStageData(1));
@@ -160,7 +160,7 @@ TEST_F(ProfileFileTest, savedFixtureHasTheExactBytesAndLoadThenSaveKeepsThem) {
 }
 
 TEST_F(ProfileFileTest, unknownIdsAreSkippedAndAReplacedParkObjectGoes) {
-  park[19]->removes = {6};  // object 20 replaced object 6
+  park[19]->removes = 6;  // object 20 replaced object 6
   Write(file(), R"(profile {
 	name = "Ala"
 	hero = 0
@@ -193,7 +193,7 @@ TEST_F(ProfileFileTest, unknownIdsAreSkippedAndAReplacedParkObjectGoes) {
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_NE(out.find("NOT LOADED TIP NOPE\n"), std::string::npos);
   EXPECT_EQ(p->lekcjeTutoriala, std::vector<TipPtr>{tips[0]});
-  EXPECT_EQ(p->parkItems, (std::vector<ParkObjPtr>{park[19], park[2]}));
+  EXPECT_EQ(Ids(p->parkItems), (std::vector<int>{20, 3}));
   // The girl's awards come from the female list; a missing third entry reads 0.
   EXPECT_EQ(p->awards, std::vector<AwardPtr>{female[4]});
   EXPECT_EQ(p->miniStorys, std::vector<DialogPtr>{dialogs[13]});

@@ -49,6 +49,19 @@ class Recording : public Base {
   std::deque<std::string> answers;
 };
 
+// The park's loop has its own name.
+class RecordingPark : public TPark {
+ public:
+  std::string mainloop() override {
+    ran.push_back("park");
+    if (answers.empty()) return "R:park";
+    std::string a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  std::deque<std::string> answers;
+};
+
 class RecordingMenu : public TMainMenu {
  public:
   std::string mainLoop(int first) override {
@@ -69,7 +82,7 @@ class ControlTest : public testing::Test {
     CreateGlobalInstances();
     ran.clear();
     menu = Install<RecordingMenu>(mainMenu);
-    parkScreen = Install<Recording<TPark>>(park, "park");
+    parkScreen = Install<RecordingPark>(park);
     storyScreen = Install<Recording<TStory>>(story, "story");
     map = Install<Recording<TMapa>>(mapa, "mapa");
     awards = Install<Recording<TAwardsScreen>>(awardsScreen, "awards");
@@ -88,7 +101,7 @@ class ControlTest : public testing::Test {
   TProfile& p() { return *profileManager->profile; }
 
   RecordingMenu* menu = nullptr;
-  Recording<TPark>* parkScreen = nullptr;
+  RecordingPark* parkScreen = nullptr;
   Recording<TStory>* storyScreen = nullptr;
   Recording<TMapa>* map = nullptr;
   Recording<TAwardsScreen>* awards = nullptr;

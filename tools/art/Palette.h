@@ -35,6 +35,8 @@ void GenerateEffectArt();
 void GenerateShellArt();
 void GenerateCampaignArt();
 void GenerateBackgrounds();
+void GenerateParkArt();
+void GenerateParkFigures();
 
 // Shared pictures used by more than one area.
 void DrawWoodPanel(Canvas& c, double x, double y, double w, double h, double radius);

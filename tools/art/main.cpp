@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     GenerateShellArt();
     GenerateCampaignArt();
     GenerateBackgrounds();
+    GenerateParkArt();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "art generator: %s\n", e.what());
     return 1;

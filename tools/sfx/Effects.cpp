@@ -131,6 +131,33 @@ Buffer Bark(double f, int times) {
   return b;
 }
 
+// A park afternoon: a soft breeze in the leaves rising and falling, with birds calling
+// now and then from near and far.
+Buffer ParkAmbience() {
+  constexpr double LENGTH = 14;
+  Buffer b;
+  Noise rnd(2027);
+  for (int i = 0; i < 6; ++i) {
+    Note gust = Hiss(i * 2.0, 3.2, 700 + 150 * (i % 3), 0.12 + 0.04 * (i % 2));
+    gust.attack = 1.2;
+    gust.release = 1.4;
+    Add(b, gust);
+  }
+  double t = 0.4;
+  while (t < LENGTH - 1) {
+    const double base = 2600 + 900 * (rnd.next() + 1);
+    const double near = rnd.next() > 0 ? 0.22 : 0.1;
+    const int notes = 2 + static_cast<int>((rnd.next() + 1) * 1.5);
+    for (int k = 0; k < notes; ++k) {
+      const double f = base * (1 + 0.08 * k);
+      Add(b, N(t + k * 0.11, 0.07, f, near, Wave::SINE, f * (k % 2 ? 0.85 : 1.2)));
+    }
+    t += 0.9 + (rnd.next() + 1) * 0.8;
+  }
+  b.resize(static_cast<size_t>(LENGTH * RATE));
+  return b;
+}
+
 struct Effect {
   const char* file;
   std::function<Buffer()> make;
@@ -199,6 +226,7 @@ void GenerateEffects(const std::string& root) {
       {"dog3", [] { return Bark(600, 1); }},
       {"dog4", [] { return Bark(500, 2); }},
       {"bad", [] { Buffer b; Add(b, N(0, 0.2, 160, 0.4, Wave::SQUARE, 120)); return b; }},
+      {"ambient1", [] { return ParkAmbience(); }},
       {"buildClick", [] { Buffer b = Knock(900, 1); Mix(b, Ping(1320, 0.15, 0.3), 0.02); return b; }},
   };
   for (const Effect& e : effects) {

@@ -1,0 +1,41 @@
+#include "campaign/TChar.h"
+
+#include <cmath>
+
+#include "platform/Clock.h"
+#include "platform/Draw.h"
+
+std::vector<CharAnimPtr>& CharAnims() {
+  static std::vector<CharAnimPtr> anims;
+  return anims;
+}
+
+CharAnimPtr TCharAnimData::geTCharAnimDataById(int id) {
+  for (const CharAnimPtr& a : CharAnims())
+    if (a->id == id) return a;
+  return nullptr;
+}
+
+int TChar::frameCount() const { return ad ? static_cast<int>(ad->img.size()) : 0; }
+
+void TChar::draw() {
+  if (actFrame < 0 || actFrame >= frameCount() || !ad->img[actFrame]) return;
+  SetColor(255, 255, 255);
+  SetRotation(0);
+  SetScale(scale, std::fabs(scale));
+  SetAlpha(1);
+  SetBlend(Blend::ALPHA);
+  DrawImage(*ad->img[actFrame], x, y);
+  SetScale(1, 1);
+}
+
+int TChar::updateAnim() {
+  const int64_t now = MilliSecs();
+  if (now <= nextFrame) return 0;
+  nextFrame = now + frameTime;
+  if (++actFrame < frameCount()) return 0;
+  actFrame = 0;
+  return 1;
+}
+
+void TChar::update() { updateAnim(); }
