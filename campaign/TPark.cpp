@@ -112,6 +112,9 @@ void TPark::prepare() {
   _prepareChars();
   if (TGlobalSnd* snd = GetGlobalSnd()) snd->playMyMusic("park");
   AutoSave();
+  // A visit that never reached its end leaves no channel behind.
+  if (parkChannel) StopChannel(parkChannel);
+  parkChannel = 0;
   if (parkAmbient && EffectVolume() != 0) {
     parkChannel = CueSound(parkAmbient);
     SetChannelVolume(parkChannel, EffectVolume() * (1 - fade));

@@ -136,7 +136,8 @@ void TParkObj::draw(TPark& screen) {
 }
 
 void TParkObj::update(TPark& screen) {
-  const float step = FADE_STEP * frameFactor;
+  // Fifty float steps of 0.02 fall a hair short of 1: the slack lands the fiftieth.
+  const float step = FADE_STEP * frameFactor + FADE_SLACK;
   if (alpha < dAlpha) {
     alpha = MoveToward(alpha, dAlpha, step);
     if (alpha == dAlpha) {

@@ -20,6 +20,7 @@ using ParkObjPtr = std::shared_ptr<TParkObj>;
 class TParkObj {
  public:
   static constexpr float FADE_STEP = 0.02f;  // a fade takes 50 frames
+  static constexpr float FADE_SLACK = 1e-4f;
   static constexpr int DUST_MS = 50;
   static constexpr int DUST_PER_PICTURE = 15;
   // Ids whose standing object smokes or sparkles.

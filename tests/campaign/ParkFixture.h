@@ -79,6 +79,11 @@ class ParkTest : public CampaignFixture {
   }
   // Opens the park and waits until the offers have risen.
   static void open() {
+    // The screen lives across tests as it lives across visits; a visit left by a test
+    // without its loop's end keeps its pick.
+    screen->pickedObj = nullptr;
+    screen->pickedButton = nullptr;
+    screen->pickedPer = screen->dPickedPer = 0;
     screen->prepare();
     frames(130);
   }

@@ -175,6 +175,55 @@ TEST(Executable, escapeEndsTheGameFromAnyScreenForADeveloper) {
   EXPECT_TRUE(std::filesystem::exists(scratch.at("home/Lumbrise/Profiles/profiles.dat")));
 }
 
+// A player with cash whose saved game stands in the park: the park opens, two rounds
+// of offers are bought (rubbish fades out, the new things in), the second round brings
+// a walker, PLAY goes on to the next level, and the profile on disk holds the park.
+TEST(Executable, aSavedGameInTheParkBuysTwoRoundsAndPlaysOn) {
+  ScratchFolder scratch;
+  const std::string game = LinkedGameFolder(scratch);
+  scratch.write("game/noLogo.txt", "");
+  const std::string folder = "home/Lumbrise/Profiles/65-78-78-/";
+  scratch.write("home/Lumbrise/Profiles/profiles.dat",
+                "Profiles {\n\ti = 1\n\tActProfile = \"65-78-78-\"\n\tProfile1 = \"Ann\", \"65-78-78-\"\n}\n");
+  std::string items;
+  for (int id = 1; id <= 18; ++id) items += "\t\titem" + std::to_string(id) + " = " + std::to_string(id) + "\n";
+  scratch.write(folder + "profile.dat", "profile {\n\tname = \"Ann\"\n\tnrLevelu = 1\n\tnrStage = 1\n"
+                "\tgameType = \"PARK\"\n\thero = 0\n\tallCash = 320\n\tquestLevel = 1\n"
+                "\tpark {\n\t\ti = 18\n" + items + "\t}\n}\n");
+  scratch.write(folder + "questlevel.lvl", ReadWhole(std::string(LUMBRISE_GAME_DIR) + "/data/levels/level-1.lvl"));
+  // Enter in the menu goes on with the saved game, in the park. Each offer is picked,
+  // then bought from the panel that opens beside it; a round's offers have risen by
+  // 120 frames after it starts.
+  std::string script = "@300 key 13\n@430 shot park-open\n";
+  auto round = [&script](int start) {
+    for (int i = 0; i < 4; ++i) {
+      const int x = 320 + 105 * i, t = start + 40 * i;
+      script += "@" + std::to_string(t) + " move " + std::to_string(x + 45) + " 720\n";
+      script += "@" + std::to_string(t + 1) + " click 1\n";
+      script += "@" + std::to_string(t + 25) + " move " + std::to_string(x + 150) + " 705\n";
+      script += "@" + std::to_string(t + 26) + " click 1\n";
+    }
+  };
+  round(470);
+  script += "@640 shot rubbish-fading\n";
+  round(860);
+  script += "@1100 shot round-done\n@1120 move 95 664\n@1121 click 1\n@1400 shot next-level\n@1420 quit\n";
+  const GameRun run = RunScript(scratch, game, script);
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_GT(LitShare(scratch.at("shots/park-open.png")), 0.9);
+  EXPECT_GT(LitShare(scratch.at("shots/next-level.png")), 0.5);
+  const std::string saved = ReadWhole(scratch.at(folder + "profile.dat"));
+  // Two rounds of rubbish cost 15 + 20 + 25 + 30 + 45 + 50 + 60 + 55.
+  EXPECT_NE(saved.find("allCash = 20\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("isKupioneRaz = 1\n"), std::string::npos) << saved;
+  // Eighteen objects less the eight pieces of rubbish cleaned.
+  const size_t park = saved.find("park {\n\t\ti = 10\n");
+  ASSERT_NE(park, std::string::npos) << saved;
+  const std::string held = saved.substr(park + 15, saved.find('}', park) - park - 15);
+  for (int id : {6, 7, 8, 9, 10, 12, 13, 14})
+    EXPECT_EQ(held.find(" = " + std::to_string(id) + "\n"), std::string::npos) << id << held;
+}
+
 TEST(Executable, failedGraphicsModeEndsWithoutTouchingTheSaves) {
   ScratchFolder scratch;
   const std::string list = "Profiles {\n\ti = 1\n\tActProfile = \"Ann\"\n}\n\n";
