@@ -3,23 +3,12 @@
 // and badge over the full-screen background, the buttons on top.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
 #include "bench/BenchWorld.h"
-#include "framework/FrameEnd.h"
+#include "bench/ScreenFrames.h"
 #include "framework/TDeltaTime.h"
-#include "platform/Display.h"
 #include "shell/TMoreGames.h"
 
 namespace {
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 void MoreGamesFrame(benchmark::State& state) {
   BenchWorld::get();
@@ -31,23 +20,13 @@ void MoreGamesFrame(benchmark::State& state) {
     return;
   }
   screen.fade = screen.dFade = 0;
-  std::vector<double> frames;
-  for (auto _ : state) {
+  TimeScreenFrames(state, screen, [&screen] {
     // Always sliding: on to the next game, and back from the last.
     if (screen.p == 0 && screen.dP == 0) {
       screen._prev();
       if (screen.dP == 0) screen._next();
     }
-    const auto t0 = std::chrono::steady_clock::now();
-    Cls();
-    screen.update();
-    screen.draw();
-    EndFrame(false, true);
-    const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    state.SetIterationTime(frame);
-    frames.push_back(frame);
-  }
-  state.counters["median_ms"] = Median(frames) * 1e3;
+  });
 }
 
 }  // namespace

@@ -6,23 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
-#include <vector>
 
 #include "bench/BenchWorld.h"
+#include "bench/ScreenFrames.h"
 #include "campaign/TPark.h"
 #include "campaign/TProfileManager.h"
-#include "framework/FrameEnd.h"
 #include "framework/TDeltaTime.h"
-#include "platform/Display.h"
 
 namespace {
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 void ParkFrame(benchmark::State& state) {
   BenchWorld::get();
@@ -54,19 +45,9 @@ void ParkFrame(benchmark::State& state) {
   ParkObjPtr fountain;
   for (const ParkObjPtr& o : p->parkItems)
     if (o->id == 19) fountain = o;
-  std::vector<double> frames;
-  for (auto _ : state) {
+  TimeScreenFrames(state, screen, [&fountain] {
     if (fountain && fountain->alpha == fountain->dAlpha) fountain->dAlpha = fountain->dAlpha == 1 ? 0.3f : 1.0f;
-    const auto t0 = std::chrono::steady_clock::now();
-    Cls();
-    screen.update();
-    screen.draw();
-    EndFrame(false, true);
-    const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    state.SetIterationTime(frame);
-    frames.push_back(frame);
-  }
-  state.counters["median_ms"] = Median(frames) * 1e3;
+  });
   state.counters["figures"] = static_cast<double>(screen.charsList.size());
   profileManager.reset();
 }

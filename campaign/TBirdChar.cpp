@@ -1,7 +1,5 @@
 #include "campaign/TBirdChar.h"
 
-#include <cmath>
-
 #include "framework/TDeltaTime.h"
 #include "platform/Clock.h"
 #include "platform/Draw.h"
@@ -12,15 +10,9 @@ TBirdChar::TBirdChar() {
 }
 
 void TBirdChar::draw() {
-  if (MilliSecs() < startTime || actFrame < 0 || actFrame >= frameCount() || !ad->img[actFrame]) return;
+  if (MilliSecs() < startTime) return;
   SetColor(r, g, b);
-  SetRotation(0);
-  SetScale(scale, std::fabs(scale));
-  SetAlpha(0.9f);
-  SetBlend(Blend::ALPHA);
-  DrawImage(*ad->img[actFrame], x, y);
-  SetScale(1, 1);
-  SetColor(255, 255, 255);
+  _drawFrame(0.9f);
 }
 
 void TBirdChar::update() {

@@ -18,15 +18,20 @@ CharAnimPtr TCharAnimData::geTCharAnimDataById(int id) {
 
 int TChar::frameCount() const { return ad ? static_cast<int>(ad->img.size()) : 0; }
 
-void TChar::draw() {
+void TChar::_drawFrame(float alpha) const {
   if (actFrame < 0 || actFrame >= frameCount() || !ad->img[actFrame]) return;
-  SetColor(255, 255, 255);
   SetRotation(0);
   SetScale(scale, std::fabs(scale));
-  SetAlpha(1);
+  SetAlpha(alpha);
   SetBlend(Blend::ALPHA);
   DrawImage(*ad->img[actFrame], x, y);
   SetScale(1, 1);
+  SetColor(255, 255, 255);
+}
+
+void TChar::draw() {
+  SetColor(255, 255, 255);
+  _drawFrame(1);
 }
 
 int TChar::updateAnim() {

@@ -33,6 +33,8 @@ class TChar {
   float scale = 1;  // negative: mirrored
 
   virtual void draw();
+  // The current frame at (x, y) in the colour already set, mirrored by a negative scale.
+  void _drawFrame(float alpha) const;
   // 1 when the animation has just wrapped round.
   virtual int updateAnim();
   virtual void update();

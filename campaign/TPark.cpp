@@ -231,11 +231,7 @@ void TPark::draw() {
 void TPark::_drawClouds() { TParkCloud::drawAll(); }
 
 void TPark::_drawBack() {
-  SetColor(255, 255, 255);
-  SetAlpha(1);
-  SetBlend(Blend::ALPHA);
-  SetScale(1, 1);
-  SetRotation(0);
+  ResetHudDrawState();
   At(sky, 0, 0);
   _drawClouds();
   At(back, 0, static_cast<float>(768 - H(back)));
@@ -267,9 +263,7 @@ void TPark::_drawMyText(const std::string& text, float x, float y) {
 }
 
 void TPark::_drawPanel() {
-  SetColor(255, 255, 255);
-  SetAlpha(1);
-  SetBlend(Blend::ALPHA);
+  ResetHudDrawState();
   At(panelUp, static_cast<float>(512 - W(panelUp) / 2), 0);
   const float h = static_cast<float>(H(panelDown));
   const float slide = std::sin(90 * (1 - butPanelA) * std::numbers::pi_v<float> / 180);

@@ -9,6 +9,7 @@
 #include "framework/TDeltaTime.h"
 #include "framework/TGlobalSnd.h"
 #include "framework/TMouse.h"
+#include "levelplay/TMainGame.h"
 #include "platform/Clock.h"
 #include "platform/Draw.h"
 #include "platform/Font.h"
@@ -96,11 +97,7 @@ int TParkButton::update(TPark& screen) {
 void TParkButton::Hide() { dp = 0; }
 
 void TParkButton::draw(TPark& screen) {
-  SetColor(255, 255, 255);
-  SetScale(1, 1);
-  SetRotation(0);
-  SetBlend(Blend::ALPHA);
-  SetAlpha(1);
+  ResetHudDrawState();
   At(img, x + getShakeX(), y + getShakeY());
   if (used) {
     At(screen.used, x + 45, y + 45);

@@ -1,6 +1,7 @@
 #include "campaign/TParkCloud.h"
 
 #include "framework/TDeltaTime.h"
+#include "levelplay/TMainGame.h"
 #include "platform/Draw.h"
 #include "platform/Random.h"
 
@@ -9,11 +10,7 @@ ImagePtr TParkCloud::images[4];
 
 void TParkCloud::draw() const {
   if (!images[n]) return;
-  SetColor(255, 255, 255);
-  SetAlpha(1);
-  SetScale(1, 1);
-  SetRotation(0);
-  SetBlend(Blend::ALPHA);
+  ResetHudDrawState();
   DrawImage(*images[n], x, y);
 }
 

@@ -65,6 +65,25 @@ std::shared_ptr<TManChar> Walker(int anim1, int anim2, Path path) {
 
 float Sign(float v) { return v < 0 ? -1.0f : 1.0f; }
 
+// Where and how fast a flock sets out: dir 1 flies right from beyond the left edge,
+// -1 left from beyond the right edge.
+struct FlockStart {
+  float speed;
+  int n, y0, x0;
+  float s;
+};
+
+FlockStart StartFlock(int dir, int nMin, int nMax) {
+  FlockStart f;
+  f.speed = static_cast<float>(Rnd(0.2, 0.5));
+  f.n = Rand(nMin, nMax);
+  f.y0 = 100 + Rand(-40, 40);
+  f.x0 = 1024 + Rand(0, 60);
+  if (dir == 1) f.x0 = -10 - Rand(0, 70);
+  f.s = Sign(static_cast<float>(dir));
+  return f;
+}
+
 }  // namespace
 
 void TPark::_setupCharAnims() {
@@ -124,12 +143,9 @@ std::shared_ptr<TBirdChar> TPark::CreateBirdChar(float baseScale, int side, floa
 }
 
 void TPark::_prepareBirdPack(int dir, int delay) {
-  const float speed = static_cast<float>(Rnd(0.2, 0.5));
-  const int n = Rand(3, 4);
-  const int y0 = 100 + Rand(-40, 40);
-  int x0 = 1024 + Rand(0, 60);
-  if (dir == 1) x0 = -10 - Rand(0, 70);
-  const float s = Sign(static_cast<float>(dir));
+  const FlockStart f = StartFlock(dir, 3, 4);
+  const float speed = f.speed, s = f.s;
+  const int n = f.n, y0 = f.y0, x0 = f.x0;
   const int64_t start = MilliSecs() + delay;
   auto add = [&](float x, float y) {
     const std::shared_ptr<TBirdChar> b = CreateBirdChar(0.1f, static_cast<int>(s), speed, y0);
@@ -153,12 +169,9 @@ void TPark::_prepareBirdPack(int dir, int delay) {
 }
 
 void TPark::_prepareBirdPackRandom(int dir) {
-  const float speed = static_cast<float>(Rnd(0.2, 0.5));
-  const int n = Rand(5, 8);
-  const int y0 = 100 + Rand(-40, 40);
-  int x0 = 1024 + Rand(0, 60);
-  if (dir == 1) x0 = -10 - Rand(0, 70);
-  const float s = Sign(static_cast<float>(dir));
+  const FlockStart f = StartFlock(dir, 5, 8);
+  const float speed = f.speed, s = f.s;
+  const int n = f.n, y0 = f.y0, x0 = f.x0;
   const int64_t start = MilliSecs() + 1000 * Rand(1, 3);
   for (int i = 0; i <= n; ++i) {
     const std::shared_ptr<TBirdChar> b = CreateBirdChar(0.1f, static_cast<int>(s), speed, y0);

@@ -10,6 +10,7 @@
 #include "framework/TDeltaTime.h"
 #include "framework/TKvdFile.h"
 #include "levelplay/ParticleGenerators.h"
+#include "levelplay/TMainGame.h"
 #include "platform/Clock.h"
 #include "platform/Draw.h"
 #include "platform/Random.h"
@@ -89,11 +90,7 @@ bool SameParkObj(const TParkObj* a, const TParkObj* b) { return a && b && a->id 
 
 void TDrawObj::draw() const {
   if (!img) return;
-  SetBlend(Blend::ALPHA);
-  SetAlpha(alpha);
-  SetScale(1, 1);
-  SetRotation(0);
-  SetColor(255, 255, 255);
+  ResetHudDrawState(alpha);
   DrawImage(*img, x, y);
 }
 

@@ -10,6 +10,7 @@
 #include "framework/TDeltaTime.h"
 #include "framework/TGlobalSnd.h"
 #include "framework/TMouse.h"
+#include "levelplay/TMainGame.h"
 #include "platform/Clock.h"
 #include "platform/Draw.h"
 
@@ -223,11 +224,7 @@ void TPark::_drawButtons() {
 }
 
 void TPark::_drawBuyPanel() {
-  SetColor(255, 255, 255);
-  SetAlpha(1);
-  SetBlend(Blend::ALPHA);
-  SetScale(1, 1);
-  SetRotation(0);
+  ResetHudDrawState();
   if (panelik) {
     const float w = static_cast<float>(panelik->width()), h = static_cast<float>(panelik->height());
     const float sx = std::trunc(w - w * pickedPer);

@@ -27,26 +27,14 @@
 class ParkTest : public CampaignFixture {
  protected:
   static void SetUpTestSuite() {
-    TestHost::enable(true, true);
-    SetVirtualClock(true);
-    if (!deltaTime) deltaTime = TDeltaTime::Create(60);
-    if (!GraphicsOpen()) OpenGraphics(1024, 768, false);
-    SetVirtualGraphics(1024, 768, 3);
-    mouse = std::make_unique<TMouse>();
-    mouse->_v = 0;
-    CreateInGameManagers();
-    LoadInGameResources();
-    game = std::make_unique<TMainGame>();
-    game->setup();
+    game = OpenInGameWorld();
     screen = std::make_unique<TPark>();
     screen->setup();
     shipped = ParkCatalogue();
   }
   static void TearDownTestSuite() {
     screen.reset();
-    game.reset();
-    ResetInGameManagers();
-    mouse.reset();
+    CloseInGameWorld(game);
     ParkCatalogue().clear();
   }
 

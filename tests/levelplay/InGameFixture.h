@@ -70,24 +70,8 @@ inline std::string FixtureLevel(const std::vector<std::string>& tiles, const std
 
 class InGameTest : public testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    TestHost::enable(true, true);
-    SetVirtualClock(true);
-    if (!deltaTime) deltaTime = TDeltaTime::Create(60);
-    if (!GraphicsOpen()) OpenGraphics(1024, 768, false);
-    SetVirtualGraphics(1024, 768, 3);
-    mouse = std::make_unique<TMouse>();
-    mouse->_v = 0;
-    CreateInGameManagers();
-    LoadInGameResources();
-    game = std::make_unique<TMainGame>();
-    game->setup();
-  }
-  static void TearDownTestSuite() {
-    game.reset();
-    ResetInGameManagers();
-    mouse.reset();
-  }
+  static void SetUpTestSuite() { game = OpenInGameWorld(); }
+  static void TearDownTestSuite() { CloseInGameWorld(game); }
 
   void SetUp() override {
     RandomReset();

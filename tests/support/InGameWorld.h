@@ -7,6 +7,13 @@
 
 #include "board/TBackGround.h"
 #include "board/TLevel.h"
+#include "framework/TDeltaTime.h"
+#include "framework/TMouse.h"
+#include "framework/VirtualScreen.h"
+#include "levelplay/TMainGame.h"
+#include "platform/Clock.h"
+#include "platform/Display.h"
+#include "platform/TestHost.h"
 #include "framework/TGlobalSnd.h"
 #include "levelplay/ParticleImages.h"
 #include "levelplay/TFireWork.h"
@@ -35,4 +42,28 @@ inline void ResetInGameManagers() {
   options.reset();
   UninstallTestPlayer();
   globalSnd.reset();
+}
+
+// A suite's whole world: the headless 1024 by 768 window on the virtual clock, the
+// mouse (its cursor hidden), the managers and resources above, and the in-game screen
+// set up as the loading screen sets it up.
+inline std::unique_ptr<TMainGame> OpenInGameWorld() {
+  TestHost::enable(true, true);
+  SetVirtualClock(true);
+  if (!deltaTime) deltaTime = TDeltaTime::Create(60);
+  if (!GraphicsOpen()) OpenGraphics(1024, 768, false);
+  SetVirtualGraphics(1024, 768, 3);
+  mouse = std::make_unique<TMouse>();
+  mouse->_v = 0;
+  CreateInGameManagers();
+  LoadInGameResources();
+  auto game = std::make_unique<TMainGame>();
+  game->setup();
+  return game;
+}
+
+inline void CloseInGameWorld(std::unique_ptr<TMainGame>& game) {
+  game.reset();
+  ResetInGameManagers();
+  mouse.reset();
 }
