@@ -40,6 +40,12 @@ struct HookLog {
   }
 };
 
+// One frame of the objects' update, the clock moving on as a frame's would.
+void ObjectsFrame(TPark& park) {
+  AdvanceVirtualClock(1000.0 / 60);
+  park._updateObjects();
+}
+
 }  // namespace
 
 TEST_F(ParkTest, shippedCatalogueHoldsEveryObjectTheCampaignNames) {
@@ -139,11 +145,11 @@ TEST_F(ParkTest, rubbishFadesOutInFiftyFramesThenLeavesAndChecksTheCleanedPark) 
   screen->prepare();
   frameFactor = 1;
   screen->BuyObject(GetParkObjById(7));
-  for (int i = 0; i < 49; ++i) screen->_updateObjects();
+  for (int i = 0; i < 49; ++i) ObjectsFrame(*screen);
   ASSERT_TRUE(item(7));
   EXPECT_GT(item(7)->alpha, 0);
   EXPECT_EQ(log.cleared, 0);
-  screen->_updateObjects();
+  ObjectsFrame(*screen);
   EXPECT_FALSE(item(7));
   EXPECT_EQ(log.cleared, 1);
   EXPECT_EQ(log.rebuilt, 1);
@@ -163,14 +169,14 @@ TEST_F(ParkTest, aBoughtObjectFadesInAndItsAppearingChecksTheBuildingAwards) {
   screen->BuyObject(GetParkObjById(26));
   ASSERT_TRUE(item(26));
   EXPECT_EQ(item(26)->alpha, 0);
-  for (int i = 0; i < 49; ++i) screen->_updateObjects();
+  for (int i = 0; i < 49; ++i) ObjectsFrame(*screen);
   EXPECT_EQ(log.rebuilt + log.done, 0);
-  screen->_updateObjects();
+  ObjectsFrame(*screen);
   EXPECT_EQ(item(26)->alpha, 1);
   EXPECT_EQ(log.rebuilt, 1);
   EXPECT_EQ(log.done, 1);
   EXPECT_EQ(log.dialogs, std::vector<int>{5});  // the end of round 2
-  screen->_updateObjects();
+  ObjectsFrame(*screen);
   EXPECT_EQ(log.rebuilt, 1);
 }
 

@@ -63,6 +63,17 @@ std::vector<std::string> CodePaths() {
   for (const char* c : {"excellent", "great", "spectacular", "terrific", "go", "level_complited", "noMatch", "ready",
                         "times_up", "matched"})
     p.push_back(std::string("gfx/captions/en/") + c + ".png");
+  const std::string park = "gfx/gui/park/";
+  for (const char* f : {"sky.jpg", "back.png", "panelUp.png", "panelDown.png", "first.png", "leaves.png",
+                        "podprzycisk.png", "panelik.png", "buyButton.png", "used.png", "cash0.png", "cash1.png",
+                        "cash2.png", "cloud0.png", "cloud1.png", "cloud2.png", "cloud3.png", "en/park.gui"})
+    p.push_back(park + f);
+  const struct { const char* name; int frames; } anims[] = {
+      {"child", 5}, {"man-A", 8}, {"man-B", 8}, {"girl-dog-A", 8}, {"girl-dog-B", 8},
+      {"woman-A", 8}, {"woman-B", 8}, {"bird", 6}, {"boy", 4}};
+  for (const auto& a : anims)
+    for (int f = 1; f <= a.frames; ++f) p.push_back(park + "anims/" + a.name + "-" + std::to_string(f) + ".png");
+  for (const char* f : {"data/parkObjects.dat", "txt/en/park.txt", "sfx/soundfx/ambient1.ogg"}) p.push_back(f);
   return p;
 }
 
@@ -135,14 +146,15 @@ TEST(CodePaths, stripsAndPicturesHaveTheSizesTheCodeCuts) {
   EXPECT_EQ(ImageSize("gfx/chips/coin/coin-1.png"), std::make_pair(cell, cell));
   EXPECT_EQ(ImageSize("gfx/chips/coin/coin-21.png"), std::make_pair(cell, cell));
   for (const char* bg : {"gfx/gui/mainMenu/back.jpg", "gfx/gui/mainMenu/back2.jpg", "gfx/gui/loading/back.jpg",
-                         "gfx/gui/credits/back.jpg", "gfx/gui/more/back.jpg"})
+                         "gfx/gui/credits/back.jpg", "gfx/gui/more/back.jpg", "gfx/gui/park/sky.jpg"})
     EXPECT_EQ(ImageSize(bg), std::make_pair(1024, 768)) << bg;
 }
 
 TEST(CodePaths, textTablesHaveTheLinesTheCodeReads) {
   const struct { const char* file; int lines; } tables[] = {
       {"txt/en/names.txt", 1},   {"txt/en/pause.txt", 1},    {"txt/en/loading.txt", 1}, {"txt/en/popup.txt", 3},
-      {"txt/en/resume.txt", 4},  {"txt/en/heroPick.txt", 3}, {"txt/en/mainMenu.txt", 8}, {"txt/en/mainGame.txt", 29}};
+      {"txt/en/resume.txt", 4},  {"txt/en/heroPick.txt", 3}, {"txt/en/mainMenu.txt", 8}, {"txt/en/mainGame.txt", 29},
+      {"txt/en/park.txt", 2}};
   for (const auto& t : tables) {
     EXPECT_GE(TextLines(t.file), t.lines) << t.file;
     EXPECT_EQ(ReadText(t.file).find('\r'), std::string::npos) << t.file << ": a CR would be drawn";
@@ -200,6 +212,7 @@ TEST(CodePaths, tintedPicturesAreGrey) {
   for (int k = 0; k <= static_cast<int>(d->getFloat("particles::i")); ++k)
     tinted.push_back(d->getString("particles::p" + std::to_string(k)));
   for (int n = 0; n <= 9; ++n) tinted.push_back("gfx/particles/cyfry/" + std::to_string(n) + ".png");
+  for (int n = 1; n <= 6; ++n) tinted.push_back("gfx/gui/park/anims/bird-" + std::to_string(n) + ".png");
   for (const std::string& f : tinted) {
     const auto pix = LoadPixmap(f);
     ASSERT_TRUE(pix) << f;

@@ -189,7 +189,7 @@ void SaveBirds() {
     cairo_line_to(cr, 82, 45);
     cairo_line_to(cr, 74, 47);
     cairo_close_path(cr);
-    cairo_set_source_rgb(cr, 0.9, 0.7, 0.3);
+    cairo_set_source_rgb(cr, 0.72, 0.72, 0.72);
     cairo_fill(cr);
     c.token([](cairo_t* k) {
       cairo_new_sub_path(k);
