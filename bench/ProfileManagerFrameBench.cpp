@@ -3,24 +3,16 @@
 // the panel, the title, the buttons and every name with its outline.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
+#include <memory>
+#include <string>
 
 #include "bench/BenchWorld.h"
+#include "bench/ScreenFrames.h"
 #include "campaign/TProfileManager.h"
-#include "framework/FrameEnd.h"
 #include "framework/TDeltaTime.h"
-#include "platform/Display.h"
 #include "platform/Input.h"
 
 namespace {
-
-double Median(std::vector<double> v) {
-  if (v.empty()) return 0;
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
 
 void ProfileManagerFrame(benchmark::State& state) {
   BenchWorld::get();
@@ -36,18 +28,7 @@ void ProfileManagerFrame(benchmark::State& state) {
   screen.prepare();
   screen.alpha = 1;
   InputMouseMove(500, 191 + 32 * 3 + 10);
-  std::vector<double> frames;
-  for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
-    Cls();
-    screen.update();
-    screen.draw();
-    EndFrame(false, true);
-    const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    state.SetIterationTime(frame);
-    frames.push_back(frame);
-  }
-  state.counters["median_ms"] = Median(frames) * 1e3;
+  TimeScreenFrames(state, screen, [] {});
 }
 
 }  // namespace
