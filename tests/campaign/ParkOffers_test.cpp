@@ -190,3 +190,26 @@ TEST_F(ParkTest, leavingWhileTheOffersSlideAwayMovesOnToTheNextRound) {
   EXPECT_EQ(player->parkEtap, 2);
   EXPECT_EQ(screen->activeButtons.size(), 4u);
 }
+
+TEST_F(ParkTest, developerKeysGiveCashAndBuildTheNextObject) {
+  const int wasDeveloper = developerMode;
+  open();
+  auto press = [](int key) {
+    InputKeyEvent(key, true);
+    InputKeyEvent(key, false);
+    frames(1);
+  };
+  developerMode = 0;
+  press(67);
+  EXPECT_EQ(player->allCash, 20);
+  developerMode = 1;
+  press(67);
+  EXPECT_EQ(player->allCash, 20 + TPark::DEV_CASH);
+  // Space builds the first object of the catalogue the park lacks; rubbish is left alone.
+  press(Key::SPACE);
+  ASSERT_TRUE(item(19));
+  EXPECT_EQ(item(19)->dAlpha, 1);
+  EXPECT_TRUE(item(7));
+  EXPECT_EQ(player->isKupioneRaz, 1);
+  developerMode = wasDeveloper;
+}
