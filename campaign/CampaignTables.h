@@ -8,25 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "campaign/TDialog.h"
 #include "campaign/TParkObj.h"
+#include "campaign/TTutorialTip.h"
 
 // The fields of each shared record that the profile reads; each owner's class holds
-// the rest.
+// the rest. The tips and dialogs are the tutorial's and the comic dialogs' own.
 class TAward {
  public:
   virtual ~TAward() = default;
-  int id = 0;
-};
-
-class TTutorialTip {
- public:
-  virtual ~TTutorialTip() = default;
-  std::string id;
-};
-
-class TDialog {
- public:
-  virtual ~TDialog() = default;
   int id = 0;
 };
 

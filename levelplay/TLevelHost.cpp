@@ -18,3 +18,8 @@ void SetPlayLogRecorder(std::function<void(int result, const TLevel& level)> rec
 void RecordLevelEnd(int result, const TLevel& level) {
   if (playLogRecorder) playLogRecorder(result, level);
 }
+
+TLevelTutorialHooks& LevelTutorialHooks() {
+  static TLevelTutorialHooks hooks;
+  return hooks;
+}

@@ -9,6 +9,7 @@
 
 class TLevel;
 struct TStarThresholds;
+class TEkran;
 
 class TLevelHost {
  public:
@@ -49,3 +50,14 @@ void SetLevelHost(TLevelHost* host);
 // until it does, nothing is recorded.
 void SetPlayLogRecorder(std::function<void(int result, const TLevel& level)> recorder);
 void RecordLevelEnd(int result, const TLevel& level);
+
+// The campaign's tutorial as the in-game screen runs it: its update at the end of each
+// frame's update in play, its draw over the screen, and the end of the tip showing
+// when the level is won. The campaign fills them at start-up; unset, no tip shows.
+struct TLevelTutorialHooks {
+  std::function<void(TEkran*)> update;
+  std::function<void(TEkran*)> draw;
+  // Ends the tip showing; true while it is still fading out.
+  std::function<bool()> endTip;
+};
+TLevelTutorialHooks& LevelTutorialHooks();

@@ -140,8 +140,7 @@ void TMainGame::_setupGUI() {
       for (int j = 0; j < 2; ++j)
         powerUpImg[h][i][j] =
             Img(g + (h == 0 ? "fbonus_" : "bonus_") + std::to_string(i) + "_" + std::to_string(j) + ".png");
-  arrowImg[0] = Img("gfx/gui/tutorial/arrow.png", true);
-  arrowImg[1] = Img("gfx/gui/tutorial/arrow2.png", true);
+  LoadArrowImages();
 }
 
 void TMainGame::_setupGame() {
@@ -372,6 +371,7 @@ void TMainGame::finish() {
 void TMainGame::update() {
   const int64_t t0 = Now();
   UpdateCommon(0);
+  if (state == "NORMAL" && LevelTutorialHooks().update) LevelTutorialHooks().update(this);
   _updateState();
   _updateAlpha();
   _updateFade();
@@ -574,6 +574,8 @@ void TMainGame::CHEATWIN() {
 }
 
 void TMainGame::_STATE_Win() {
+  // A tip still showing fades out first; nothing else moves meanwhile.
+  if (LevelTutorialHooks().endTip && LevelTutorialHooks().endTip()) return;
   for (const TilePtr& cell : level->tile)
     if (cell) cell->myOverA = 0;
   if (Now() > stateWinTime && !chipsToDestroy.empty()) {

@@ -17,6 +17,7 @@
 #include "board/TM3Game.h"
 #include "board/TMatchInfo.h"
 #include "framework/TEkran.h"
+#include "levelplay/TArrow.h"
 #include "levelplay/TTypeButton.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
@@ -72,7 +73,6 @@ class TMainGame : public TEkran, public TBoardHost {
   ImagePtr podPrzycisk, podPrzycisk2, podBonus, pasek, pasekDno, pasekRamka, panelUp, panelDown;
   ImagePtr starImg[3], trybImg[3], trybImgSmall[3];
   ImagePtr glowImages[2];
-  ImagePtr arrowImg[2];
   TTypeButton typeButton[3];
   TStarThresholds actLd;
   int tryb = 0;
@@ -190,7 +190,10 @@ class TMainGame : public TEkran, public TBoardHost {
   void showHint();
   void showHint2();
   void hideHint();
+  void createArrow(int n, int x, int y, int rot);
   void createHintArrows(int x1, int y1, int x2, int y2);
+  // 1 when the board has a swap that lines up more than two chips.
+  int isMatch();
   void _updateOzn();
   void _updateZnak();
   void _updateHper();
@@ -206,6 +209,8 @@ class TMainGame : public TEkran, public TBoardHost {
   int heroIndex() const;
   int isCharged(int k) const;
   void ShowPowerUp(int k);
+  // The place of power-up k (1 to 6) on the panel; null for any other k.
+  DimPtr getPowerUpDim(int k) const;
   void useBonus(int k);
   void useBonus_hammer();
   void useBonus_bomba();

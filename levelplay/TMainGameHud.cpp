@@ -122,6 +122,7 @@ void TMainGame::draw() {
   if (tryb == 0)
     if (TMouse* m = GetMouse()) m->draw();
   DrawFireworks();
+  if ((state == "NORMAL" || state == "WIN") && LevelTutorialHooks().draw) LevelTutorialHooks().draw(this);
   _drawAdditionalTip();
   Plain();
 }
@@ -249,7 +250,7 @@ void TMainGame::_drawHintInfo() {
 }
 
 void TMainGame::_drawArrows() {
-  for (const TArrow& a : arrows) a.draw();
+  for (TArrow& a : arrows) a.draw();
   Plain();
 }
 
@@ -309,17 +310,27 @@ void TMainGame::hideHint() {
   for (TArrow& a : arrows) a.dA = 0;
 }
 
+void TMainGame::createArrow(int n, int x, int y, int rot) {
+  TArrow arrow;
+  arrow.n = n;
+  arrow.x = static_cast<float>(x);
+  arrow.y = static_cast<float>(y);
+  arrow.rot = static_cast<float>(rot);
+  arrows.push_back(arrow);
+}
+
+int TMainGame::isMatch() {
+  if (!m3Game) return 0;
+  const MatchInfoPtr m = m3Game->_noMatchLeft_SWAP();
+  return m && m->maxMatch > 2;
+}
+
 void TMainGame::createHintArrows(int x1, int y1, int x2, int y2) {
   const float a1 = static_cast<float>(std::atan2(y2 - y1, x2 - x1) * 180.0 / M_PI);
   const float a2 = static_cast<float>(std::atan2(y1 - y2, x1 - x2) * 180.0 / M_PI);
   auto make = [&](int n, int x, int y, float a) {
-    TArrow arrow;
-    arrow.n = n;
-    arrow.x = static_cast<int>(x + 10 * CosDeg(a + 90) + 40 * CosDeg(a));
-    arrow.y = static_cast<int>(y + 10 * SinDeg(a + 90) + 40 * SinDeg(a));
-    arrow.rot = static_cast<int>(a + 90);
-    arrow.img = arrowImg[n == 0 ? 0 : 1];
-    arrows.push_back(arrow);
+    createArrow(n, static_cast<int>(x + 10 * CosDeg(a + 90) + 40 * CosDeg(a)),
+                static_cast<int>(y + 10 * SinDeg(a + 90) + 40 * SinDeg(a)), static_cast<int>(a + 90));
   };
   make(1, x1, y1, a1);
   make(0, x2, y2, a2);

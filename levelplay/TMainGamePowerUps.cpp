@@ -50,6 +50,12 @@ int TMainGame::isCharged(int k) const {
   return level && k >= 0 && k < 6 && level->powerUp[k] >= powerUpThresholds[k];
 }
 
+DimPtr TMainGame::getPowerUpDim(int k) const {
+  static constexpr int PLACE_X[6] = {225, 345, 460, 575, 695, 815};
+  if (k < 1 || k > 6) return nullptr;
+  return NewDim(PLACE_X[k - 1], 650);
+}
+
 void TMainGame::ShowPowerUp(int k) {
   if (k >= 0 && k < 6) powerUpShow[k][0] = 1;
 }

@@ -90,16 +90,3 @@ TTypeButton CreateTypeButton(int mt, int x, int y, const ImagePtr& img) {
   b.img = img;
   return b;
 }
-
-void TArrow::update() { a = MoveToward(a, dA, 0.05f * frameFactor); }
-
-void TArrow::draw() const {
-  if (!img || a <= 0) return;
-  SetBlend(Blend::ALPHA);
-  SetColor(255, 255, 255);
-  SetAlpha(a);
-  SetScale(1, 1);
-  SetRotation(static_cast<float>(rot));
-  DrawImage(*img, static_cast<float>(x), static_cast<float>(y));
-  SetRotation(0);
-}

@@ -2,8 +2,7 @@
 // The small pictures beside the in-game screen's lower left corner: one button per
 // match type. The active type rests on the middle place at full size; the other two
 // sit smaller and fill from the bottom while a type change is blocked, and fly along a
-// curve to their new places when the type changes. Also the hint arrow of the swap
-// hints, which fades in, points, and fades out.
+// curve to their new places when the type changes.
 #include <string>
 
 #include "platform/Image.h"
@@ -37,13 +36,3 @@ class TTypeButton {
 };
 
 TTypeButton CreateTypeButton(int mt, int x, int y, const ImagePtr& img);
-
-class TArrow {
- public:
-  int n = 0;
-  int x = 0, y = 0, rot = 0;
-  float a = 0, dA = 1;
-  ImagePtr img;
-  void update();
-  void draw() const;
-};

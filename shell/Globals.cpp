@@ -1,7 +1,6 @@
 #include "shell/Globals.h"
 
 std::unique_ptr<TMainGame> mainGameInstance;
-std::unique_ptr<TStory> story;
 std::unique_ptr<TMapa> mapa;
 std::unique_ptr<TAwardsScreen> awardsScreen;
 std::unique_ptr<TMoreGames> moreGames;
@@ -24,8 +23,10 @@ void CreateGlobalInstances() {
   ConnectProfileManager();
   globalSnd = std::make_unique<TGlobalSnd>();
   options = std::make_unique<TOptions>();
+  tutorial = std::make_unique<TTutorial>();
   loadingScreen = std::make_unique<TLoadingScreen>();
   mouse = std::make_unique<TMouse>();
+  miniStory = std::make_unique<TMiniStory>();
 }
 
 void CreateBranding() { branding = std::make_unique<TBranding>(); }

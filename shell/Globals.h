@@ -7,6 +7,9 @@
 // the game uses for them.
 #include <memory>
 
+#include "campaign/TMiniStory.h"
+#include "campaign/TStory.h"
+#include "campaign/TTutorial.h"
 #include "framework/TGlobalSnd.h"
 #include "framework/TMouse.h"
 #include "levelplay/TMainGame.h"
@@ -22,7 +25,6 @@
 
 // The in-game screen is reached as `mainGame`, which its constructor sets.
 extern std::unique_ptr<TMainGame> mainGameInstance;
-extern std::unique_ptr<TStory> story;
 extern std::unique_ptr<TMapa> mapa;
 extern std::unique_ptr<TAwardsScreen> awardsScreen;
 extern std::unique_ptr<TMoreGames> moreGames;

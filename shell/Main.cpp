@@ -68,6 +68,8 @@ void InstallFrameworkHooks() {
   SetPlayLogRecorder(RecordPlayLog);
   InstallMouseParticles();
   InstallCampaignSeams();
+  InstallTutorialHooks();
+  InstallDialogTables();
   TGlobalSnd::loadingProgress = [] {
     if (loadingScreen) loadingScreen->progress();
   };

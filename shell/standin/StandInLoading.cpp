@@ -53,6 +53,8 @@ void TLoadingScreen::PART3() {
   progress();
   profileManager->setup();
   progress();
+  miniStory->setup();
+  progress();
 }
 
 void TLoadingScreen::PART4() {
@@ -70,6 +72,8 @@ void TLoadingScreen::PART5() {
   LoadFireworkImages();
   TParticle::setup();
   awardsScreen->setup();
+  progress();
+  tutorial->setup();
   progress();
   // The profiles come last: they refer to everything loaded before them.
   profileManager->loadProfiles();

@@ -7,7 +7,7 @@
 class TLoadingScreen : public TEkran {
  public:
   int p = 0;
-  int maxProgress = 13;  // the ticks of the five steps
+  int maxProgress = 15;  // the ticks of the five steps
 
   void PART1();
   void PART2();

@@ -22,14 +22,6 @@ std::string TMainMenu::mainLoop(int first) {
   return result;
 }
 
-TStory::TStory() : TStandInScreen("Story", std::string(FlowState::MAPA), BACK) {}
-std::string TStory::mainLoop() { return runLoop(); }
-void TStory::loadStory(int n) {
-  storyNumber = n;
-  // The first cut-scene leads into the campaign's first level, the others to the map.
-  enterResult = std::string(n == 1 ? FlowState::CHECK_WHERE_TO_GO_FROM_PARK : FlowState::MAPA);
-}
-
 TMapa::TMapa() : TStandInScreen("Map", std::string(FlowState::MAIN_GAME), BACK) {}
 std::string TMapa::mainLoop() { return runLoop(); }
 int TMapa::thereIsNotPlayedLevel() { return 0; }

@@ -18,14 +18,6 @@ class TMainMenu : public TStandInScreen {
   int lastFirst = -1;  // the first-time flag of the latest run
 };
 
-class TStory : public TStandInScreen {
- public:
-  TStory();
-  virtual std::string mainLoop();
-  void loadStory(int n);
-  int storyNumber = 0;
-};
-
 class TMapa : public TStandInScreen {
  public:
   TMapa();

@@ -76,6 +76,9 @@ class RecordingMenu : public TMainMenu {
   std::deque<std::string> answers;
 };
 
+// The number of the cut-scene the story screen holds, 0 when it holds none.
+int LoadedStory(const TStory& s) { return s.storyParts.empty() ? 0 : s.storyParts.front()->storyNumber; }
+
 class ControlTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -198,7 +201,7 @@ TEST_F(ControlTest, parkPlaysEachCutSceneOnceThenGoesOn) {
   std::vector<int> stories;
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(Control::CHECK_WHERE_TO_GO_FROM_PARK(), "STORY");
-    stories.push_back(storyScreen->storyNumber);
+    stories.push_back(LoadedStory(*storyScreen));
   }
   EXPECT_EQ(stories, (std::vector<int>{2, 3, 4}));
   // The last normal level won with every star: the additional levels open.
@@ -213,7 +216,7 @@ TEST_F(ControlTest, parkPlaysEachCutSceneOnceThenGoesOn) {
   const std::string out = testing::internal::GetCapturedStdout();
   EXPECT_EQ(out.substr(out.size() >= 5 ? out.size() - 5 : 0), "MAPA\n");
   EXPECT_EQ(p().nrLevelu, 1);
-  EXPECT_EQ(storyScreen->storyNumber, 4);
+  EXPECT_EQ(LoadedStory(*storyScreen), 4);
 }
 
 TEST_F(ControlTest, nextLevelRuleMovesThroughStagesAndWrapsAfterTheLast) {
@@ -253,7 +256,7 @@ TEST_F(ControlTest, newQuestStartsTheCampaignWithTheFirstCutScene) {
   EXPECT_EQ(Control::runState("new-quest"), "STORY");
   EXPECT_EQ(flowGameType, "QUEST");
   EXPECT_EQ(mainGame->continueLevel, 0);
-  EXPECT_EQ(storyScreen->storyNumber, 1);
+  EXPECT_EQ(LoadedStory(*storyScreen), 1);
   EXPECT_EQ(p().nrLevelu, 0);
 }
 

@@ -94,22 +94,26 @@ double LitShare(const std::string& png) {
   return static_cast<double>(lit) / (static_cast<double>(shot->width()) * shot->height());
 }
 
-// Well after the loading Enter in the menu starts the campaign: Enter again past the
-// first cut-scene and the map starts stage 1 level 1. Once the board is in play the
-// in-game menu button opens the options over the level, whose main-menu button leaves
-// the level; Escape in the menu ends the flow. A fade takes under 40 frames.
+// Well after the loading Enter in the menu starts the campaign: twelve clicks take the
+// first cut-scene past its eleven pictures to its end, and Enter on the map starts
+// stage 1 level 1. Once the board is in play the in-game menu button opens the options
+// over the level, whose main-menu button leaves the level; Escape in the menu ends the
+// flow. A fade takes under 40 frames.
 std::string LevelAndBackScript() {
+  std::string clicks;
+  for (int k = 0; k < 12; ++k) clicks += "@" + std::to_string(400 + 15 * k) + " click 1\n";
   return "@290 shot menu-before\n"
          "@300 key 13\n"
-         "@400 key 13\n"
-         "@500 key 13\n"
-         "@780 shot level\n"
-         "@800 move 980 740\n@810 click 1\n"
-         "@900 move 512 605\n@910 click 1\n"
-         "@1020 shot menu-after\n"
-         "@1040 key 27\n"
+         "@380 move 512 384\n" +
+         clicks +
+         "@640 key 13\n"
+         "@920 shot level\n"
+         "@940 move 980 740\n@950 click 1\n"
+         "@1040 move 512 605\n@1050 click 1\n"
+         "@1160 shot menu-after\n"
+         "@1180 key 27\n"
          // A frame the game never draws when the flow has ended by then.
-         "@1200 shot still-running\n";
+         "@1340 shot still-running\n";
 }
 
 TEST(Executable, scriptedPlayGoesThroughALevelAndBackToTheMenuToTheEnd) {

@@ -39,6 +39,12 @@ std::vector<std::string> CodePaths() {
     p.push_back("gfx/gui/options/cursor" + std::to_string(i) + ".png");
   }
   for (int i = 1; i <= 3; ++i) p.push_back("gfx/gui/mainMenu/okno" + std::to_string(i) + ".png");
+  for (const char* f : {"data/tutorial.dat", "txt/en/tutorial.txt", "data/dialogs.dat", "txt/en/dialogs.txt",
+                        "txt/en/storySpecTexts.txt", "gfx/comic/comic.png", "gfx/comic/witch.png"})
+    p.push_back(f);
+  for (int i = 1; i <= 4; ++i) p.push_back("data/gameStory-" + std::to_string(i) + ".dat");
+  for (const char* place : {"oldTown", "castle", "asia", "museum", "city"})
+    for (const char* hero : {"_female", "_male"}) p.push_back(std::string("gfx/comic/") + place + hero + ".png");
   for (int i = 0; i <= 6; ++i) p.push_back("gfx/gui/mainMenu/feather" + std::to_string(i) + ".png");
   for (int i = 1; i <= 21; ++i) p.push_back("gfx/chips/coin/coin-" + std::to_string(i) + ".png");
   const std::string hud = "gfx/gui/mainGame/";

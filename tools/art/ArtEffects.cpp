@@ -169,15 +169,16 @@ void SaveCash() {
 void SaveArrows() {
   for (int k = 0; k < 2; ++k) {
     Canvas c(64, 80);
+    // Pointing up: the game turns it toward what it shows.
     auto arrow = [](cairo_t* cr) {
       cairo_new_sub_path(cr);
-      cairo_move_to(cr, 32, 76);
-      cairo_line_to(cr, 6, 46);
-      cairo_line_to(cr, 22, 46);
-      cairo_line_to(cr, 22, 4);
-      cairo_line_to(cr, 42, 4);
-      cairo_line_to(cr, 42, 46);
-      cairo_line_to(cr, 58, 46);
+      cairo_move_to(cr, 32, 4);
+      cairo_line_to(cr, 6, 34);
+      cairo_line_to(cr, 22, 34);
+      cairo_line_to(cr, 22, 76);
+      cairo_line_to(cr, 42, 76);
+      cairo_line_to(cr, 42, 34);
+      cairo_line_to(cr, 58, 34);
       cairo_close_path(cr);
     };
     c.shadow(arrow);

@@ -485,74 +485,6 @@ void SaveDialogs() {
   }
 }
 
-void Figure(Canvas& c, bool girl) {
-  cairo_t* cr = c.cr();
-  const Rgb skin(246, 206, 170), hair = girl ? Rgb(190, 90, 40) : Rgb(90, 60, 35);
-  const Rgb cloth = girl ? Rgb(204, 121, 167) : Rgb(0, 114, 178);
-  // legs and shoes first, then arms, then the body over them
-  for (int side = -1; side <= 1; side += 2) {
-    auto leg = [side](cairo_t* k) { RoundRect(k, 100 + side * 22 - 8, 205, 16, 40, 6); };
-    c.token(leg, girl ? skin : Rgb(70, 70, 90), 2, 0.2);
-    auto shoe = [side](cairo_t* k) { RoundRect(k, 100 + side * 22 - 13 + side * 3, 236, 26, 14, 7); };
-    c.token(shoe, Rgb(110, 60, 40), 2, 0.3);
-    auto arm = [side](cairo_t* k) {
-      cairo_save(k);
-      cairo_translate(k, 100 + side * 42, 140);
-      cairo_rotate(k, -side * 0.5);
-      RoundRect(k, -8, 0, 16, 58, 8);
-      cairo_restore(k);
-    };
-    c.token(arm, cloth.shade(0.9), 2, 0.2);
-    auto hand = [side](cairo_t* k) { Circle(k, 100 + side * 66, 192, 9); };
-    c.token(hand, skin, 2, 0.2);
-  }
-  auto body = [girl](cairo_t* k) {
-    cairo_new_sub_path(k);
-    cairo_move_to(k, 64, 130);
-    if (girl) {
-      cairo_line_to(k, 40, 215);
-      cairo_line_to(k, 160, 215);
-      cairo_line_to(k, 136, 130);
-    } else {
-      cairo_line_to(k, 58, 215);
-      cairo_line_to(k, 142, 215);
-      cairo_line_to(k, 136, 130);
-    }
-    cairo_close_path(k);
-  };
-  c.shadow(body);
-  c.token(body, cloth, 3, 0.3);
-  auto head = [](cairo_t* k) { Circle(k, 100, 80, 50); };
-  if (girl) {
-    auto tails = [](cairo_t* k) {
-      Circle(k, 44, 96, 20);
-      Circle(k, 156, 96, 20);
-    };
-    c.token(tails, hair, 3, 0.3);
-  }
-  c.shadow(head);
-  c.token(head, skin, 3, 0.3);
-  auto top = [girl](cairo_t* k) {
-    cairo_new_sub_path(k);
-    cairo_arc(k, 100, 74, 52, M_PI, 2 * M_PI);
-    if (!girl) {
-      cairo_line_to(k, 170, 74);
-      cairo_line_to(k, 152, 84);
-    }
-    cairo_close_path(k);
-  };
-  c.token(top, girl ? hair : Rgb(213, 94, 0), 3, 0.3);
-  for (int side = -1; side <= 1; side += 2) {
-    Circle(cr, 100 + side * 18, 88, 5);
-    cairo_set_source_rgb(cr, 0.2, 0.15, 0.1);
-    cairo_fill(cr);
-  }
-  cairo_new_sub_path(cr);
-  cairo_arc(cr, 100, 100, 14, 0.2 * M_PI, 0.8 * M_PI);
-  cairo_set_line_width(cr, 3);
-  cairo_stroke(cr);
-}
-
 void SaveHeroPick() {
   {
     Canvas c(720, 580);
@@ -563,7 +495,7 @@ void SaveHeroPick() {
   }
   for (int g = 0; g < 2; ++g) {
     Canvas c(200, 260);
-    Figure(c, g == 0);
+    DrawHeroFigure(c, g == 0, 20, 0, 0.62, -1);
     c.savePng("gfx/gui/heroPick/" + std::to_string(g) + ".png");
   }
 }

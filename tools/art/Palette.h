@@ -37,6 +37,7 @@ void GenerateCampaignArt();
 void GenerateBackgrounds();
 void GenerateParkArt();
 void GenerateParkFigures();
+void GenerateStoryArt();
 
 // Shared pictures used by more than one area.
 void DrawWoodPanel(Canvas& c, double x, double y, double w, double h, double radius);
@@ -45,6 +46,9 @@ void DrawPaperPanel(Canvas& c, double x, double y, double w, double h, double ra
 // each cell w x h; icon draws the face into a cell whose origin is (0, 0).
 void SaveButtonStrip(const std::string& path, int w, int h, const Rgb& face,
                      const std::function<void(cairo_t*, double w, double h)>& icon);
+// The hero standing, 260 by 420 at scale 1 from (ox, oy), feet at the bottom middle;
+// accessory 0 to 4 dresses it for a district of the map, -1 for none.
+void DrawHeroFigure(Canvas& c, bool girl, double ox, double oy, double scale, int accessory);
 // One text picture (a localised label or caption).
 void SaveTextImage(const std::string& path, const std::string& text, double size, const Rgb& top,
                    const Rgb& bottom, const Rgb& outline, int maxWidth);

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     GenerateCampaignArt();
     GenerateBackgrounds();
     GenerateParkArt();
+    GenerateStoryArt();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "art generator: %s\n", e.what());
     return 1;
