@@ -1,6 +1,6 @@
 // The game from its entry point on a fresh save folder, in a child process: Enter in
-// the menu starts the campaign (a first profile is made), Enter past the first
-// cut-scene and on the map starts stage 1 level 1, the scripted player wins it on the
+// the menu starts the campaign (a first profile is made), clicks through the first
+// cut-scene and Enter on the map start stage 1 level 1, the scripted player wins it on the
 // real in-game screen, and the profile on disk then holds the level's score and stars.
 // The player's input is written down as a test script as it goes, and the game
 // executable itself, started on another fresh save folder under that script, must win
@@ -28,7 +28,16 @@
 
 namespace {
 
-constexpr const char* MENU_KEYS = "@300 key 13\n@400 key 13\n@500 key 13\n";
+// Enter in the menu; twelve clicks through the first cut-scene's eleven pictures to its
+// end; Enter on the map.
+const std::string& MenuInput() {
+  static const std::string input = [] {
+    std::string s = "@300 key 13\n@380 move 512 384\n";
+    for (int k = 0; k < 12; ++k) s += "@" + std::to_string(400 + 15 * k) + " click 1\n";
+    return s + "@640 key 13\n";
+  }();
+  return input;
+}
 
 // What the child does: the game's main with the player on the level's frames; once the
 // flow reaches the park after the level, the window is asked to close. Every input is
@@ -45,7 +54,7 @@ constexpr const char* MENU_KEYS = "@300 key 13\n@400 key 13\n@500 key 13\n";
   if (::chdir(game.c_str()) != 0) ::_exit(126);
   FILE* replay = std::fopen(scratch.at("replay.txt").c_str(), "w");
   if (!replay) ::_exit(125);
-  std::fputs(MENU_KEYS, replay);
+  std::fputs(MenuInput().c_str(), replay);
   long frame = 0;
   auto note = [replay, &frame](const std::string& command) {
     std::fprintf(replay, "@%ld %s\n", frame, command.c_str());
@@ -104,7 +113,7 @@ TEST(CampaignWin, stageOneLevelOneWonByScriptIsOnDiskInTheNewProfile) {
   for (const auto& entry : std::filesystem::directory_iterator(LUMBRISE_GAME_DIR))
     std::filesystem::create_symlink(entry.path(), game + "/" + entry.path().filename().string());
   scratch.write("game/noLogo.txt", "");
-  scratch.write("script.txt", MENU_KEYS);
+  scratch.write("script.txt", MenuInput());
   const std::string outPath = scratch.at("out.txt");
   const pid_t child = ::fork();
   ASSERT_GE(child, 0);
