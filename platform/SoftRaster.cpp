@@ -526,6 +526,16 @@ void drawTurned(const Target& t, const Region& r, const uint32_t* src, int pitch
       inner0 = std::min(inner0 + 1, n);
       inner1 = std::max(inner1 - 1, inner0);
       const int32_t fu = fixed(us), fv = fixed(vs);
+      // The margin guards the drift along a row, not the rounding of its start: a row
+      // that runs along the last texel row or column (a half turn has a step of almost
+      // nothing across) may round onto it. The run's ends are checked in fixed point.
+      auto inside = [&](int i) {
+        const int64_t iu = (static_cast<int64_t>(fu) + static_cast<int64_t>(i) * stepU) >> 16;
+        const int64_t iv = (static_cast<int64_t>(fv) + static_cast<int64_t>(i) * stepV) >> 16;
+        return iu >= 0 && iu < maxU && iv >= 0 && iv < maxV;
+      };
+      while (inner0 < inner1 && !inside(inner0)) ++inner0;
+      while (inner1 > inner0 && !inside(inner1 - 1)) --inner1;
       if (inner0 > 0) sampleEdge(row, 0, inner0, src, pitch, fu, fv, stepU, stepV, maxU, maxV);
       sampleInner(row, inner0, inner1, src, pitch, fu, fv, stepU, stepV);
       if (inner1 < n) sampleEdge(row, inner1, n, src, pitch, fu, fv, stepU, stepV, maxU, maxV);

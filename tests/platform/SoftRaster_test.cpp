@@ -222,6 +222,28 @@ TEST(SoftRaster, noDrawWritesOutsideTheClipOrReadsOutsideThePicture) {
   EXPECT_EQ(d.at(6, 6), 0xff000000u);
 }
 
+// Exact quarter and half turns step almost nothing across a row, so a row can run
+// along the picture's last texel row or column; the filtered sampler must not take the
+// neighbour past it. A flat opaque picture then gives only its own colour wherever it
+// lands (under the address sanitizer the read itself fails as well).
+TEST(SoftRaster, exactTurnsNeverSamplePastTheLastTexel) {
+  auto bytes = flat(60, 60, 0xffffffff);
+  soft::Picture pic(bytes.data(), 60, 60);
+  const soft::Paint filtered{255, 255, 255, 255, Mode::BLEND, true};
+  for (double turn : {90.0, 180.0, 270.0, -90.0, -180.0, 540.0}) {
+    for (float scale : {1.0f, 0.7f, 1.3f}) {
+      for (int k = 0; k < 40; ++k) {
+        SCOPED_TRACE(testing::Message() << "turn " << turn << " scale " << scale << " offset " << k);
+        Canvas c(96, 96);
+        const float off = static_cast<float>(k) / 40.0f;
+        draw(c, pic, 10 + off, 12 + off * 0.37f, 60 * scale, 60 * (2 - scale), turn, filtered);
+        for (uint32_t px : c.pixels)
+          ASSERT_TRUE(px == 0xffffffffu || px == 0xff000000u || px == Canvas::GUARD) << std::hex << px;
+      }
+    }
+  }
+}
+
 TEST(SoftRaster, drawingInBandsOfRowsGivesTheSamePixels) {
   // A frame is drawn band by band on several threads: each band must come out as the
   // same rows of the frame drawn whole.
