@@ -5,6 +5,8 @@
 
 #include "campaign/ActiveProfile.h"
 #include "campaign/CampaignTables.h"
+#include "campaign/ParkHooks.h"
+#include "campaign/TPark.h"
 #include "campaign/TStory.h"
 #include "framework/FontCache.h"
 #include "platform/System.h"
@@ -46,6 +48,21 @@ void InstallDialogTables() {
   };
   t.restartStory = [] {
     if (story) story->setup();
+  };
+  // The park runs the dialogs and starts its own by id; a spec 1 dialog closes it.
+  TParkHooks& h = ParkHooks();
+  h.miniStoryUpdate = [](TEkran* screen) {
+    if (miniStory) miniStory->update(screen);
+  };
+  h.miniStoryDraw = [](TEkran* screen) {
+    if (miniStory) miniStory->draw(screen);
+  };
+  h.miniStoryActive = [] { return miniStory && miniStory->isActive(); };
+  h.startDialogById = [](int dialogId) {
+    if (miniStory) miniStory->StartDialog(miniStory->getDialogByID(dialogId));
+  };
+  dialogParkGoPlay = [] {
+    if (park) park->goPlay();
   };
 }
 

@@ -48,5 +48,6 @@ class TMiniStory {
 
 extern std::unique_ptr<TMiniStory> miniStory;
 
-// Puts the dialogs and the story's restart into the profile's tables.
+// Puts the dialogs and the story's restart into the profile's tables, and the dialogs
+// into the park's hooks.
 void InstallDialogTables();

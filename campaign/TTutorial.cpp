@@ -4,6 +4,8 @@
 
 #include "campaign/ActiveProfile.h"
 #include "campaign/CampaignTables.h"
+#include "campaign/ParkHooks.h"
+#include "campaign/TPark.h"
 #include "framework/FontCache.h"
 #include "framework/StringUtils.h"
 #include "framework/TKvdFile.h"
@@ -167,6 +169,19 @@ void InstallTutorialHooks() {
     tutorial->setup();
     tutorial->actTip = nullptr;
     return std::vector<TipPtr>(tutorialTips.begin(), tutorialTips.end());
+  };
+  // The park runs the tutorial too, and its picked offer answers "OBJ n".
+  TParkHooks& parkHooks = ParkHooks();
+  parkHooks.tutorialUpdateHook = [](TEkran* screen) { TutorialUpdateHook(screen); };
+  parkHooks.tutorialDrawHook = [](TEkran* screen) { TutorialDrawHook(screen); };
+  parkHooks.tutorialKill = [] {
+    if (tutorial) tutorial->Kill();
+  };
+  parkHooks.tutorialTipShowing = [] { return tutorial && tutorial->actTip != nullptr; };
+  tutorialParkPick = [](float& per) {
+    if (!park || !park->pickedObj) return 0;
+    per = park->pickedPer;
+    return park->pickedObj->id;
   };
   TLevelTutorialHooks& h = LevelTutorialHooks();
   h.update = [](TEkran* screen) { TutorialUpdateHook(screen); };

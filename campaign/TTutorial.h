@@ -55,5 +55,6 @@ extern std::unique_ptr<TTutorial> tutorial;
 // Called by the in-game screen and the park at the end of their update and in their draw.
 void TutorialUpdateHook(TEkran* screen);
 void TutorialDrawHook(TEkran* screen);
-// Puts the hooks into the in-game screen's seam and the tips into the profile's tables.
+// Puts the hooks into the in-game screen's seam and the park's, and the tips into the
+// profile's tables.
 void InstallTutorialHooks();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "campaign/CampaignTables.h"
+#include "campaign/TParkObj.h"
 #include "campaign/TStory.h"
 #include "levelplay/TLevelHost.h"
 #include "shell/Control.h"
@@ -23,11 +24,13 @@ class NewCampaignTest : public CampaignTest {
     // The park the new campaign starts with: the catalogue's first eighteen, rubbish
     // among them, so no park milestone holds yet.
     saved = CampaignTables();
-    CampaignTables().getParkObjById = [](int objId) {
+    savedCatalogue = ParkCatalogue();
+    ParkCatalogue().clear();
+    for (int objId = 1; objId <= 44; ++objId) {
       auto o = std::make_shared<TParkObj>();
       o->id = objId;
-      return o;
-    };
+      ParkCatalogue().push_back(o);
+    }
     InstallTutorialHooks();
     InstallDialogTables();
   }
@@ -40,10 +43,12 @@ class NewCampaignTest : public CampaignTest {
     tutorial.reset();
     story.reset();
     CampaignTables() = saved;
+    ParkCatalogue() = savedCatalogue;
     LevelTutorialHooks() = TLevelTutorialHooks{};
     CampaignTest::TearDown();
   }
   TCampaignTables saved;
+  std::vector<ParkObjPtr> savedCatalogue;
 };
 
 TEST_F(NewCampaignTest, aNewCampaignPlaysCutSceneOneByClicksAndReachesTheMap) {
