@@ -11,6 +11,7 @@ std::unique_ptr<TBranding> branding;
 void CreateGlobalInstances() {
   mainGameInstance = std::make_unique<TMainGame>();
   story = std::make_unique<TStory>();
+  endOfGame = std::make_unique<TEndOfGame>();
   mapa = std::make_unique<TMapa>();
   park = std::make_unique<TPark>();
   awardsScreen = std::make_unique<TAwardsScreen>();

@@ -7,6 +7,7 @@
 // the game uses for them.
 #include <memory>
 
+#include "campaign/TEndOfGame.h"
 #include "campaign/TMiniStory.h"
 #include "campaign/TStory.h"
 #include "campaign/TTutorial.h"

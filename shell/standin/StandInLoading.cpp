@@ -58,6 +58,7 @@ void TLoadingScreen::PART3() {
 }
 
 void TLoadingScreen::PART4() {
+  endOfGame->setup();
   LoadCashImage();
   options->setup();
   popUp->setup();
