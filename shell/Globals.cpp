@@ -5,6 +5,8 @@ std::unique_ptr<TMapa> mapa;
 std::unique_ptr<TAwardsScreen> awardsScreen;
 std::unique_ptr<TMoreGames> moreGames;
 std::unique_ptr<TMainMenu> mainMenu;
+std::unique_ptr<TCredits> credits;
+std::unique_ptr<THeroPick> heroPick;
 std::unique_ptr<TLoadingScreen> loadingScreen;
 std::unique_ptr<TBranding> branding;
 
@@ -17,10 +19,16 @@ void CreateGlobalInstances() {
   awardsScreen = std::make_unique<TAwardsScreen>();
   moreGames = std::make_unique<TMoreGames>();
   mainMenu = std::make_unique<TMainMenu>();
+  popUp = std::make_unique<TPopUp>();
+  freePlay = std::make_unique<TFreePlay>();
+  freePlayContinue = std::make_unique<TFreePlayContinue>();
+  questContinue = std::make_unique<TQuestContinue>();
+  enterText = std::make_unique<TEnterText>();
+  modeSelection = std::make_unique<TModeSelection>();
+  credits = std::make_unique<TCredits>();
+  heroPick = std::make_unique<THeroPick>();
   levelManager = std::make_unique<TLevelManager>();
   profileManager = std::make_unique<TProfileManager>();
-  popUp = std::make_unique<TPopUp>();
-  enterText = std::make_unique<TEnterText>();
   ConnectProfileManager();
   globalSnd = std::make_unique<TGlobalSnd>();
   options = std::make_unique<TOptions>();
@@ -35,6 +43,15 @@ void CreateBranding() { branding = std::make_unique<TBranding>(); }
 void ConnectProfileManager() {
   profileManager->drawMenu = [] {
     if (mainMenu) mainMenu->draw();
+  };
+  profileManager->updateMenu = [] {
+    if (mainMenu) mainMenu->_updateFromOtherScreen();
+  };
+  profileManager->prepareProfileButton = [] {
+    if (mainMenu) mainMenu->_prepareProfileManagerButton();
+  };
+  profileManager->clearHeroPicture = [] {
+    if (mainMenu) mainMenu->heroImg = nullptr;
   };
   enterText->updateBack = [] {
     if (mainMenu) mainMenu->_updateFade();

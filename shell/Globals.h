@@ -14,14 +14,21 @@
 #include "framework/TGlobalSnd.h"
 #include "framework/TMouse.h"
 #include "levelplay/TMainGame.h"
+#include "shell/TBranding.h"
+#include "shell/TCredits.h"
+#include "shell/THeroPick.h"
+#include "shell/TLoadingScreen.h"
+#include "shell/TMainMenu.h"
 #include "shell/TMoreGames.h"
+#include "shell/dialogs/TFreePlay.h"
+#include "shell/dialogs/TModeSelection.h"
 #include "shell/dialogs/TOptions.h"
 #include "shell/dialogs/TEnterText.h"
 #include "shell/dialogs/TPopUp.h"
+#include "shell/dialogs/TQuestContinue.h"
 #include "campaign/TLevelManager.h"
 #include "campaign/TPark.h"
 #include "campaign/TProfileManager.h"
-#include "shell/standin/StandInLoading.h"
 #include "shell/standin/StandInScreens.h"
 
 // The in-game screen is reached as `mainGame`, which its constructor sets.
@@ -29,7 +36,6 @@ extern std::unique_ptr<TMainGame> mainGameInstance;
 extern std::unique_ptr<TMapa> mapa;
 extern std::unique_ptr<TAwardsScreen> awardsScreen;
 extern std::unique_ptr<TMoreGames> moreGames;
-extern std::unique_ptr<TMainMenu> mainMenu;
 extern std::unique_ptr<TLoadingScreen> loadingScreen;
 extern std::unique_ptr<TBranding> branding;
 

@@ -75,6 +75,10 @@ void InstallFrameworkHooks() {
   };
   TMouse::fullScreenQuery = [] { return options && options->fullScreen != 0; };
   TMouse::cursorNumberQuery = [] { return options ? options->actCursorN : 0; };
+  TOptions::creditsLoop = [] {
+    if (credits) credits->mainLoop();
+  };
+  InstallMenuScene();
 }
 
 }  // namespace

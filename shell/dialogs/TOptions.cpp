@@ -16,6 +16,7 @@
 #include "platform/Draw.h"
 #include "platform/Files.h"
 #include "platform/Input.h"
+#include "shell/dialogs/DialogSupport.h"
 #include "shell/dialogs/GraphicsMode.h"
 
 std::function<void()> TOptions::creditsLoop;
@@ -61,14 +62,6 @@ void SetWidget(const GuiPtr& gui, const char* widgetId, int on) {
 
 ImagePtr LoadOptionsImage(const std::string& file) {
   return LoadImageChecked(dataRoot + "gfx/gui/options/" + file);
-}
-
-void ResetDrawState() {
-  SetColor(255, 255, 255);
-  SetAlpha(1);
-  SetBlend(Blend::ALPHA);
-  SetScale(1, 1);
-  SetRotation(0);
 }
 
 }  // namespace
@@ -253,10 +246,7 @@ void TOptions::goCREDITS() {
   if (creditsLoop) creditsLoop();
 }
 
-void TOptions::goGallery() {
-  if (TMouse* m = GetMouse()) m->clear();
-  FlushKeys();
-}
+void TOptions::goGallery() { ForgetPendingInput(); }
 
 void TOptions::goRESTART() {
   wynik = "RESTART";
@@ -397,7 +387,7 @@ void TOptions::draw() {
 
 void TOptions::_drawBack() {
   if (ekran) ekran->draw();
-  ResetDrawState();
+  ResetDialogDrawState();
 }
 
 void TOptions::_drawHelp() {}
@@ -411,7 +401,7 @@ void TOptions::_drawPasek(float x, float y, float fill) {
 }
 
 void TOptions::_drawBars() {
-  ResetDrawState();
+  ResetDialogDrawState();
   SetAlpha(alpha);
   if (podSound) {
     DrawImage(*podSound, 390 + optAX, 276 + optAY);

@@ -9,15 +9,6 @@
 
 #include "shell/standin/StandInScreen.h"
 
-// The main menu: Enter starts the campaign (or goes on with the saved game), Escape
-// leaves.
-class TMainMenu : public TStandInScreen {
- public:
-  TMainMenu();
-  virtual std::string mainLoop(int first);
-  int lastFirst = -1;  // the first-time flag of the latest run
-};
-
 class TMapa : public TStandInScreen {
  public:
   TMapa();

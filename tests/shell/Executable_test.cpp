@@ -1,75 +1,13 @@
 // The game executable itself, started headless in the game folder as a player's
 // machine would start it, with its own user data folder.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "platform/Image.h"
-#include "tests/shell/ShellTestSupport.h"
+#include "tests/shell/GameRunSupport.h"
 #include "tests/telemetry/PlayLogServer.h"
 
 namespace {
-
-struct GameRun {
-  int exitCode = -1;
-  std::string out;
-};
-
-// A game folder of its own: links to everything in the built one, so marker files can
-// be added without touching the folder other tests run in.
-std::string LinkedGameFolder(const ScratchFolder& scratch) {
-  const std::string folder = scratch.at("game");
-  std::filesystem::create_directory(folder);
-  for (const auto& entry : std::filesystem::directory_iterator(LUMBRISE_GAME_DIR))
-    std::filesystem::create_symlink(entry.path(), folder + "/" + entry.path().filename().string());
-  return folder;
-}
-
-// Runs the game in a game folder with exactly these environment entries.
-GameRun RunGame(const std::vector<std::string>& env, const ScratchFolder& scratch,
-                const std::string& gameFolder = LUMBRISE_GAME_DIR) {
-  const std::string outPath = scratch.at("stdout.txt");
-  std::vector<char*> envp;
-  for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
-  envp.push_back(nullptr);
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    const int fd = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0 || ::chdir(gameFolder.c_str()) != 0) ::_exit(126);
-    ::dup2(fd, 1);
-    char* argv[] = {const_cast<char*>(LUMBRISE_EXE), nullptr};
-    ::execve(LUMBRISE_EXE, argv, envp.data());
-    ::_exit(127);
-  }
-  GameRun run;
-  int status = 0;
-  if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-    run.exitCode = WEXITSTATUS(status);
-  run.out = ReadWhole(outPath);
-  return run;
-}
-
-std::vector<std::string> HeadlessEnv(const ScratchFolder& scratch, long maxFrames) {
-  return {"LUMBRISE_HEADLESS=1", "LUMBRISE_VIRTUAL_CLOCK=1",
-          "LUMBRISE_MAX_FRAMES=" + std::to_string(maxFrames), "SDL_VIDEODRIVER=offscreen",
-          "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + scratch.at("home"),
-          "HOME=" + scratch.path()};
-}
-
-// Runs the game under an input script, with a screenshot folder.
-GameRun RunScript(const ScratchFolder& scratch, const std::string& game, const std::string& script) {
-  scratch.write("script.txt", script);
-  std::filesystem::create_directory(scratch.at("shots"));
-  std::vector<std::string> env = HeadlessEnv(scratch, 5000);
-  env.push_back("LUMBRISE_SCRIPT=" + scratch.at("script.txt"));
-  env.push_back("LUMBRISE_SHOTS=" + scratch.at("shots"));
-  return RunGame(env, scratch, game);
-}
 
 TEST(Executable, startsOnAFreshSaveFolderRunsItsScreensAndEndsCleanly) {
   ScratchFolder scratch;
@@ -82,38 +20,29 @@ TEST(Executable, startsOnAFreshSaveFolderRunsItsScreensAndEndsCleanly) {
             std::string::npos);
 }
 
-// The share of a screenshot's pixels that are not black: the stand-in menu is black
-// with a few lines of text, a level fills the screen.
-double LitShare(const std::string& png) {
-  const std::shared_ptr<TPixmap> shot = LoadPixmap(png);
-  if (!shot || shot->width() == 0 || shot->height() == 0) return -1;
-  long lit = 0;
-  for (int y = 0; y < shot->height(); ++y)
-    for (int x = 0; x < shot->width(); ++x)
-      if ((shot->pixel(x, y) & 0xFFFFFF) != 0) ++lit;
-  return static_cast<double>(lit) / (static_cast<double>(shot->width()) * shot->height());
-}
-
-// Well after the loading Enter in the menu starts the campaign: twelve clicks take the
-// first cut-scene past its eleven pictures to its end, and Enter on the map starts
-// stage 1 level 1. Once the board is in play the in-game menu button opens the options
-// over the level, whose main-menu button leaves the level; Escape in the menu ends the
-// flow. A fade takes under 40 frames.
+// The menu takes clicks once its intro has ended (after frame 330 or so). PLAY, the
+// timed mode and the girl start a new game; twelve clicks take the first cut-scene past
+// its eleven pictures to its end, and Enter on the map starts stage 1 level 1. Once the
+// board is in play the in-game menu button opens the options over the level, whose
+// main-menu button leaves the level; Escape in the menu asks to leave and Enter says
+// yes. A fade takes under 40 frames.
 std::string LevelAndBackScript() {
   std::string clicks;
-  for (int k = 0; k < 12; ++k) clicks += "@" + std::to_string(400 + 15 * k) + " click 1\n";
-  return "@290 shot menu-before\n"
-         "@300 key 13\n"
-         "@380 move 512 384\n" +
+  for (int k = 0; k < 12; ++k) clicks += "@" + std::to_string(640 + 15 * k) + " click 1\n";
+  return "@400 shot menu-before\n"
+         "@410 move 100 527\n@415 click 1\n"
+         "@475 move 382 390\n@480 click 1\n"
+         "@555 move 370 400\n@560 click 1\n"
+         "@620 move 512 384\n" +
          clicks +
-         "@640 key 13\n"
-         "@920 shot level\n"
-         "@940 move 980 740\n@950 click 1\n"
-         "@1040 move 512 605\n@1050 click 1\n"
-         "@1160 shot menu-after\n"
-         "@1180 key 27\n"
+         "@880 key 13\n"
+         "@1160 shot level\n"
+         "@1180 move 980 740\n@1190 click 1\n"
+         "@1280 move 512 598\n@1290 click 1\n"
+         "@1400 shot menu-after\n"
+         "@1420 key 27\n@1490 key 13\n"
          // A frame the game never draws when the flow has ended by then.
-         "@1340 shot still-running\n";
+         "@1700 shot still-running\n";
 }
 
 TEST(Executable, scriptedPlayGoesThroughALevelAndBackToTheMenuToTheEnd) {
@@ -124,14 +53,13 @@ TEST(Executable, scriptedPlayGoesThroughALevelAndBackToTheMenuToTheEnd) {
   const GameRun run = RunScript(scratch, game, script);
   EXPECT_EQ(run.exitCode, 0) << run.out;
   EXPECT_FALSE(std::filesystem::exists(scratch.at("shots/still-running.png")));
-  const double before = LitShare(scratch.at("shots/menu-before.png"));
-  const double level = LitShare(scratch.at("shots/level.png"));
-  const double after = LitShare(scratch.at("shots/menu-after.png"));
-  EXPECT_GE(before, 0);
-  EXPECT_LT(before, 0.1);
-  EXPECT_GT(level, 0.5);
-  EXPECT_GE(after, 0);
-  EXPECT_LT(after, 0.1);
+  const std::string before = scratch.at("shots/menu-before.png"), after = scratch.at("shots/menu-after.png");
+  const std::string level = scratch.at("shots/level.png");
+  EXPECT_GT(LitShare(level), 0.5);
+  EXPECT_GT(LitShare(before), 0.9);
+  // The menu's scene again (feathers and sparkles aside), not the level.
+  EXPECT_LT(MeanDifference(before, after, 250, 150, 600, 430), 12);
+  EXPECT_GT(MeanDifference(before, level, 250, 150, 600, 430), 30);
 }
 
 // With both play-log switches, the level left through the in-game menu is posted to
@@ -171,9 +99,10 @@ TEST(Executable, escapeEndsTheGameFromAnyScreenForADeveloper) {
   const std::string game = LinkedGameFolder(scratch);
   scratch.write("game/noLogo.txt", "");
   scratch.write("game/cheats.txt", "");
-  // Enter opens the story; Escape there ends the program, not only the story.
+  // Space opens the mode choice over the menu, which has no way out; Escape there ends
+  // the program, not only the screen.
   const GameRun run =
-      RunScript(scratch, game, "@300 key 13\n@360 key 27\n@460 shot still-running\n");
+      RunScript(scratch, game, "@400 key 32\n@460 key 27\n@560 shot still-running\n");
   EXPECT_EQ(run.exitCode, 0) << run.out;
   EXPECT_FALSE(std::filesystem::exists(scratch.at("shots/still-running.png")));
   EXPECT_TRUE(std::filesystem::exists(scratch.at("home/Lumbrise/Profiles/profiles.dat")));

@@ -237,9 +237,32 @@ void Calm(const std::string& path, const Rgb& top, const Rgb& bottom, unsigned s
   c.saveJpeg(path, 88);
 }
 
+// A splash picture before the loading: a calm sky with the team's sign and a line
+// under it, dark text on a light ground.
+void Splash(const std::string& path, const std::string& big, const std::string& small, unsigned seed,
+            const Rgb& top, const Rgb& bottom) {
+  Canvas c(W, H);
+  cairo_t* cr = c.cr();
+  Sky(cr, top, bottom);
+  ArtRandom rnd(seed);
+  Hills(cr, rnd, 600, 30, top.mix(bottom, 0.7).shade(0.92));
+  cairo_fill(cr);
+  c.blur(8);
+  DrawPaperPanel(c, 212, 244, 600, 260, 40);
+  SetFont(cr, 64);
+  OutlinedText(cr, big, W / 2.0, 380, pal::GOLD, pal::ORANGE, pal::INK, 4);
+  SetFont(cr, 28, false);
+  OutlinedText(cr, small, W / 2.0, 450, pal::INK, pal::INK, pal::CREAM, 0.5);
+  c.saveJpeg(path, 90);
+}
+
 }  // namespace
 
 void GenerateBackgrounds() {
+  Splash("gfx/branding/partnerscreen-1.jpg", "Lumbrise team", "makes a town-park puzzle", 53, Rgb(140, 200, 235),
+         Rgb(235, 242, 215));
+  Splash("gfx/branding/partnerscreen-2.jpg", "Made with SDL", "and free software from Debian", 59,
+         Rgb(235, 215, 160), Rgb(245, 240, 220));
   for (int n = 1; n <= 18; ++n) LevelBackground(n);
   for (int k = 0; k < 2; ++k) {
     Canvas c(W, H);
