@@ -12,6 +12,7 @@
 #include "platform/Input.h"
 #include "framework/UpdateCommon.h"
 #include "framework/Paths.h"
+#include "shell/dialogs/CurrentFont.h"
 
 std::unique_ptr<TPopUp> popUp;
 
@@ -34,6 +35,7 @@ void TPopUp::setup() {
 }
 
 void TPopUp::oblicz() {
+  SetCurrentFont(_font);
   SetImageFont(_font);
   const auto t1 = Gui ? std::dynamic_pointer_cast<TText>(Gui->getItem("t1")) : nullptr;
   if (!t1) return;
