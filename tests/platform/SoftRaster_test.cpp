@@ -244,6 +244,33 @@ TEST(SoftRaster, exactTurnsNeverSamplePastTheLastTexel) {
   }
 }
 
+TEST(SoftRaster, turnedPicturesNeverSampleBeyondTheirRegionWhateverTheAngle) {
+  // A white region framed by red texels of the same picture: a sample from outside the
+  // region would tint the drawing red. Angles next to the right angles make steps of a
+  // small fraction of a texel, where fixed-point drift along a long row is largest.
+  const int pw = 15, ph = 9;
+  std::vector<uint8_t> bytes = flat(pw, ph, 0xffff0000);
+  for (int y = 1; y < ph - 1; ++y)
+    for (int x = 1; x < pw - 1; ++x)
+      for (int k = 0; k < 4; ++k) bytes[(static_cast<size_t>(y) * pw + x) * 4 + k] = 255;
+  soft::Picture pic(bytes.data(), pw, ph);
+  const soft::Region r{&pic, 1, 1, pw - 2, ph - 2};
+  soft::Paint paint;
+  paint.filtered = true;
+  for (double base : {0.0, 90.0, 180.0, 270.0})
+    for (double off : {-0.2, -0.01, -0.0005, 0.0005, 0.01, 0.2, 1.0, 7.0}) {
+      Canvas c(720, 720);
+      soft::DrawPicture(c.target, r, 20, 20, 680, 680, base + off, 340, 340, false, false, paint);
+      int tinted = 0;
+      for (int y = 4; y < 716; ++y)
+        for (int x = 4; x < 716; ++x) {
+          const uint32_t v = c.at(x, y);
+          if (((v >> 16) & 255) != (v & 255)) ++tinted;
+        }
+      EXPECT_EQ(tinted, 0) << base + off << " degrees";
+    }
+}
+
 TEST(SoftRaster, drawingInBandsOfRowsGivesTheSamePixels) {
   // A frame is drawn band by band on several threads: each band must come out as the
   // same rows of the frame drawn whole.

@@ -500,30 +500,6 @@ void SaveHeroPick() {
   }
 }
 
-// The small hero figures beside the player's name in the main menu, one per stage of
-// the campaign: the hero in front of a disc of the stage's colour. The figure stands
-// on its bottom point, and the lowest strip stays clear for the caption under it.
-void SaveCharacters() {
-  const char* stages[] = {"oldTown", "castle", "asia", "museum", "city"};
-  const Rgb colours[] = {pal::ORANGE, pal::SKY, pal::VERMILLION, pal::GREEN, pal::PURPLE};
-  for (int s = 0; s < 5; ++s)
-    for (int g = 0; g < 2; ++g) {
-      Canvas figure(200, 260);
-      Figure(figure, g == 0);
-      Canvas c(150, 190);
-      cairo_t* cr = c.cr();
-      auto disc = [](cairo_t* k) { Circle(k, 75, 80, 62); };
-      c.token(disc, colours[s].mix(pal::CREAM, 0.35), 2.5, 0.25);
-      cairo_save(cr);
-      cairo_translate(cr, 17, 4);
-      cairo_scale(cr, 0.58, 0.58);
-      cairo_set_source_surface(cr, figure.surface(), 0, 0);
-      cairo_paint(cr);
-      cairo_restore(cr);
-      c.savePng(std::string("gfx/characters/") + stages[s] + (g == 0 ? "_female" : "_male") + ".png");
-    }
-}
-
 void SaveMoreAndLoading() {
   SaveTextImage("gfx/gui/more/read.png", "Visit", 26, pal::CREAM, pal::CREAM, pal::INK, 200);
   SaveTextImage("gfx/gui/more/read2.png", "Visit", 26, Rgb(255, 240, 140), pal::GOLD, pal::INK, 200);
@@ -665,7 +641,6 @@ void GenerateShellArt() {
   SaveOptions();
   SaveDialogs();
   SaveHeroPick();
-  SaveCharacters();
   SaveMoreAndLoading();
   SaveTheme();
 }
