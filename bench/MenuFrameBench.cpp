@@ -4,12 +4,8 @@
 // choice's spinning panel, the busiest of the dialogs drawn over it.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <functional>
-#include <vector>
-
 #include "bench/BenchWorld.h"
+#include "bench/ScreenFrames.h"
 #include "framework/TDeltaTime.h"
 #include "levelplay/TParticle.h"
 #include "shell/Globals.h"
@@ -40,30 +36,14 @@ TMainMenu& Menu() {
   return menu;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
-
-void TimeFrames(benchmark::State& state, TEkran& screen, const std::function<void()>& between) {
-  std::vector<double> frames;
-  for (auto _ : state) {
-    between();
-    const auto t0 = std::chrono::steady_clock::now();
-    ModalFrame(screen);
-    const auto t1 = std::chrono::steady_clock::now();
-    const double frame = std::chrono::duration<double>(t1 - t0).count();
-    state.SetIterationTime(frame);
-    frames.push_back(frame);
-  }
-  state.counters["median_ms"] = Median(frames) * 1e3;
+void Counts(benchmark::State& state) {
   state.counters["feathers"] = static_cast<double>(TLisc::list.size());
   state.counters["particles"] = static_cast<double>(particleList.size() + Menu().smokeParts.size());
 }
 
 void MainMenuFrame(benchmark::State& state) {
-  TMainMenu& menu = Menu();
-  TimeFrames(state, menu, [] {});
+  TimeScreenFrames(state, Menu(), [] {});
+  Counts(state);
 }
 
 void ModeChoiceFrame(benchmark::State& state) {
@@ -71,10 +51,11 @@ void ModeChoiceFrame(benchmark::State& state) {
   TModeSelection& m = *modeSelection;
   m.prepare();
   // The panel spins in and out again, round after round.
-  TimeFrames(state, m, [&m] {
+  TimeScreenFrames(state, m, [&m] {
     if (m.fade2 == 1) m.state = "HIDE";
     if (m.state == "HIDE" && m.fade2 == 0) m.prepare();
   });
+  Counts(state);
 }
 
 }  // namespace
