@@ -124,10 +124,11 @@ TEST(Executable, aSavedGameInTheParkBuysTwoRoundsAndPlaysOn) {
                 "\tgameType = \"PARK\"\n\thero = 0\n\tallCash = 320\n\tquestLevel = 1\n"
                 "\tpark {\n\t\ti = 18\n" + items + "\t}\n}\n");
   scratch.write(folder + "questlevel.lvl", ReadWhole(std::string(LUMBRISE_GAME_DIR) + "/data/levels/level-1.lvl"));
-  // Enter in the menu goes on with the saved game, in the park. Each offer is picked,
-  // then bought from the panel that opens beside it; a round's offers have risen by
-  // 120 frames after it starts.
-  std::string script = "@300 key 13\n@430 shot park-open\n";
+  // PLAY in the menu, once its intro has ended, asks whether to go on with the saved
+  // game: Continue, and the park opens. Each offer is picked, then bought from the panel
+  // that opens beside it; a round's offers have risen by 120 frames after it starts.
+  std::string script =
+      "@410 move 100 527\n@415 click 1\n@460 move 512 376\n@465 click 1\n@630 shot park-open\n";
   auto round = [&script](int start) {
     for (int i = 0; i < 4; ++i) {
       const int x = 320 + 105 * i, t = start + 40 * i;
@@ -137,10 +138,10 @@ TEST(Executable, aSavedGameInTheParkBuysTwoRoundsAndPlaysOn) {
       script += "@" + std::to_string(t + 26) + " click 1\n";
     }
   };
-  round(470);
-  script += "@640 shot rubbish-fading\n";
-  round(860);
-  script += "@1100 shot round-done\n@1120 move 95 664\n@1121 click 1\n@1400 shot next-level\n@1420 quit\n";
+  round(670);
+  script += "@840 shot rubbish-fading\n";
+  round(1060);
+  script += "@1300 shot round-done\n@1320 move 95 664\n@1321 click 1\n@1600 shot next-level\n@1620 quit\n";
   const GameRun run = RunScript(scratch, game, script);
   EXPECT_EQ(run.exitCode, 0) << run.out;
   EXPECT_GT(LitShare(scratch.at("shots/park-open.png")), 0.9);
