@@ -7,6 +7,12 @@
 #include "platform/Random.h"
 #include "platform/System.h"
 
+namespace {
+// No field of a type record (id, frame count, cell size in pixels, colour) comes near
+// a million; a number beyond it is a broken file and reads as 0.
+constexpr int MAX_FIELD = 1000000;
+}  // namespace
+
 bool TChipData::proper() const { return id < 100 && puzzleChip == 0; }
 
 bool TChipData::isBonus() const { return id > 100; }
@@ -24,7 +30,7 @@ ChipDataPtr ReadChipData(const TKvdFile& file, int n, bool withBonusKeys) {
   auto cd = std::make_shared<TChipData>();
   const std::string p = "chips::chip" + std::to_string(n);
   auto num = [&](const std::string& key, int index = 0) {
-    return static_cast<int>(file.getFloat(p + key, index));
+    return file.getInt(p + key, -MAX_FIELD, MAX_FIELD, 0, index);
   };
   cd->id = num("::id");
   cd->frames = num("::frames");

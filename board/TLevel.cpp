@@ -25,11 +25,24 @@ namespace {
 // Level faults go through the same report as every other data problem.
 void reportLevel(const std::string& message) { TKvdFile::errorMsg(message); }
 
-int toInt(const std::string& text) { return static_cast<int>(std::strtof(text.c_str(), nullptr)); }
+// Type ids, cell values and counters of a level file are integers within these; a
+// number beyond them is a broken file, reported and read as 0. Type ids stay below
+// 1000 (bonus chips 101 and up); a level's time, score and cash stay far below a
+// billion.
+constexpr int MAX_CELL_VALUE = 100000;
+constexpr int MAX_COUNTER = 1000000000;
+
+// A cell value or type id as written; 0 (and `bad` set) when it is no number in range.
+int toInt(const std::string& text, bool* bad = nullptr) {
+  int value = 0;
+  if (!RealToInt(std::strtod(text.c_str(), nullptr), -MAX_CELL_VALUE, MAX_CELL_VALUE, value) && bad)
+    *bad = true;
+  return value;
+}
 
 // Value j of a blank-separated row, 0 when the row is shorter.
-int valueAt(const std::vector<std::string>& parts, int j) {
-  return j < static_cast<int>(parts.size()) ? toInt(parts[j]) : 0;
+int valueAt(const std::vector<std::string>& parts, int j, bool& bad) {
+  return j < static_cast<int>(parts.size()) ? toInt(parts[j], &bad) : 0;
 }
 
 std::string joinIds(const std::vector<ChipDataPtr>& list) {
@@ -290,14 +303,14 @@ LevelPtr LoadLevel(const TKvdFile& f, TM3Game* engine, const std::string& matchT
   lv->settings = engine ? engine->settings : nullptr;
   lv->matchType = matchType;
   auto num = [&f](const std::string& key, int index = 0) {
-    return static_cast<int>(f.getFloat(key, index));
+    return f.getInt(key, -MAX_COUNTER, MAX_COUNTER, 0, index);
   };
 
-  lv->rows = num("level::data::dims", 0);
-  lv->cols = num("level::data::dims", 1);
-  if (lv->rows < 1 || lv->cols < 1 || lv->rows > TLevel::MAX_SIDE || lv->cols > TLevel::MAX_SIDE) {
-    reportLevel("Zly rozmiar poziomu " + std::to_string(lv->rows) + " x " + std::to_string(lv->cols) +
-                " : " + f._path);
+  lv->rows = f.getInt("level::data::dims", 1, TLevel::MAX_SIDE, 0, 0);
+  lv->cols = f.getInt("level::data::dims", 1, TLevel::MAX_SIDE, 0, 1);
+  if (lv->rows < 1 || lv->cols < 1) {
+    reportLevel("Zly rozmiar poziomu " + Trim(f.getString("level::data::dims", 0)) + " x " +
+                Trim(f.getString("level::data::dims", 1)) + " : " + f._path);
     lv->rows = lv->cols = 0;
   }
   lv->czas = num("level::data::time", 0);
@@ -332,8 +345,9 @@ LevelPtr LoadLevel(const TKvdFile& f, TM3Game* engine, const std::string& matchT
     const auto chips = SplitString(f.getString("level::chips::row" + row), " ");
     const auto chains = SplitString(f.getString("level::chain::row" + row), " ");
     const auto chests = SplitString(f.getString("level::chest::row" + row), " ");
+    bool bad = false;
     for (int j = 0; j < lv->cols; ++j) {
-      const int fileChip = valueAt(chips, j);
+      const int fileChip = valueAt(chips, j, bad);
       int g = fileChip;
       // GROUP deals only the first five types: other plain chips become the first one.
       // Puzzle chips and coins are no dealt type and stay as they are.
@@ -345,7 +359,7 @@ LevelPtr LoadLevel(const TKvdFile& f, TM3Game* engine, const std::string& matchT
           if (lv->availableChips[k]->id == g) firstFive = true;
         if (!special && !firstFive) g = lv->availableChips[0]->id;
       }
-      const int tileId = valueAt(tiles, j);
+      const int tileId = valueAt(tiles, j, bad);
       TileDataPtr type = engine ? engine->getTileData(tileId) : nullptr;
       if (!type && tileId != 0)
         reportLevel("Nieznany typ pola " + std::to_string(tileId) + " : " + f._path);
@@ -359,7 +373,7 @@ LevelPtr LoadLevel(const TKvdFile& f, TM3Game* engine, const std::string& matchT
       if (fileChip != 0 && !chip)
         reportLevel("Nieznany chip " + std::to_string(fileChip) + " : " + f._path);
       // Locks and chests hold at most two layers: the pictures and rules know no more.
-      const int chain = valueAt(chains, j), chest = valueAt(chests, j);
+      const int chain = valueAt(chains, j, bad), chest = valueAt(chests, j, bad);
       if (chain < 0 || chain > 2 || chest < 0 || chest > 2)
         reportLevel("Zla wartosc lancucha lub skrzyni : " + f._path);
       cell->chain = std::clamp(chain, 0, 2);
@@ -370,20 +384,34 @@ LevelPtr LoadLevel(const TKvdFile& f, TM3Game* engine, const std::string& matchT
       cell->chest = std::clamp(chest, 0, 2);
       lv->tile[static_cast<size_t>(i) * lv->cols + j] = cell;
     }
+    if (bad) reportLevel("Liczba poza zakresem w wierszu " + row + " : " + f._path);
   }
 
-  const int n = num("level::chipCreators::i");
+  // A cell holds at most one creator, so no level has more creators than cells; and
+  // an entry that is missing ends the list instead of reading as cell [0, 0].
+  const int cells = lv->rows * lv->cols;
+  int n = f.getInt("level::chipCreators::i", 0, TLevel::MAX_SIDE * TLevel::MAX_SIDE);
+  if (n > cells) {
+    reportLevel("Wiecej kreatorow (" + std::to_string(n) + ") niz pol : " + f._path);
+    n = cells;
+  }
   for (int k = 1; k <= n; ++k) {
     const std::string key = "level::chipCreators::cc" + std::to_string(k);
-    auto d = NewDim(0, 0);
-    d->x = f.getFloat(key, 0);
-    d->y = f.getFloat(key, 1);
-    TTile* cell = lv->getTile(static_cast<int>(d->x), static_cast<int>(d->y));
+    if (!f.getEntry(key)) {
+      reportLevel("Brak kreatora " + std::to_string(k) + " z " + std::to_string(n) + " : " + f._path);
+      break;
+    }
+    const int row = f.getInt(key, -1, TLevel::MAX_SIDE, -1, 0);
+    const int col = f.getInt(key, -1, TLevel::MAX_SIDE, -1, 1);
+    TTile* cell = lv->getTile(row, col);
     if (!cell) {
-      reportLevel("Kreator poza plansza " + std::to_string(static_cast<int>(d->x)) + ", " +
-                  std::to_string(static_cast<int>(d->y)) + " : " + f._path);
+      reportLevel("Kreator poza plansza " + Trim(f.getString(key, 0)) + ", " + Trim(f.getString(key, 1)) +
+                  " : " + f._path);
       continue;
     }
+    auto d = NewDim(0, 0);
+    d->x = static_cast<float>(row);
+    d->y = static_cast<float>(col);
     cell->creator = 1;
     lv->chipCreators.push_back(d);
   }
@@ -416,8 +444,8 @@ LevelPtr NewEditorLevel(int rows, int cols, TM3Game* engine) {
 bool SaveEditorLevel(TLevel& level, const std::string& path) { return level.save(path); }
 
 void CountPuzzleChips(const TKvdFile& file, TLevel& level) {
-  level.rows = static_cast<int>(file.getFloat("level::data::dims", 0));
-  level.cols = static_cast<int>(file.getFloat("level::data::dims", 1));
+  level.rows = file.getInt("level::data::dims", 0, TLevel::MAX_SIDE, 0, 0);
+  level.cols = file.getInt("level::data::dims", 0, TLevel::MAX_SIDE, 0, 1);
   for (int i = 0; i < level.rows; ++i)
     for (const auto& part : SplitString(file.getString("level::chips::row" + std::to_string(i)), " "))
       if (toInt(part) == ChipId::PUZZLE) level.pomPuzzleCount += 1;

@@ -37,6 +37,12 @@ std::string TM3Frame::getString() const {
   return text + "\"";
 }
 
+namespace {
+// No field of a type record (id, frame count, cell size in pixels, colour) comes near
+// a million; a number beyond it is a broken file and reads as 0.
+constexpr int MAX_FIELD = 1000000;
+}  // namespace
+
 void TM3Frame::draw() const {
   for (const FrameDataPtr& piece : lista) {
     SetAlpha(a);
@@ -52,7 +58,7 @@ FrameDataPtr ReadFrameData(const TKvdFile& file, int n) {
   auto fd = std::make_shared<TM3FrameData>();
   const std::string p = "frames::frame" + std::to_string(n);
   auto num = [&](const std::string& key, int index = 0) {
-    return static_cast<int>(file.getFloat(p + key, index));
+    return file.getInt(p + key, -MAX_FIELD, MAX_FIELD, 0, index);
   };
   fd->id = num("::id");
   fd->frames = num("::frames");
@@ -85,7 +91,7 @@ void LoadFrameList(TM3Game& game, const std::string& path) { LoadFrameList(game,
 
 void LoadFrameList(TM3Game& game, const TKvdFile& file) {
   game.frameList.clear();
-  const int last = std::min(static_cast<int>(file.getFloat("frames::i")), MAX_RECORDS - 1);
+  const int last = file.getLastRecord("frames::i", 0, MAX_RECORDS);
   for (int k = 0; k <= last; ++k) {
     FrameDataPtr fd = ReadFrameData(file, k);
     fd->m3Game = &game;

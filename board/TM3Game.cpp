@@ -17,6 +17,12 @@
 
 std::function<std::string()> TM3Game::profileMatchType;
 
+namespace {
+// Type ids stay below 1000, so no table holds more records; each record loads a
+// picture, so a table claiming a million must not be believed.
+constexpr int MAX_TYPES = 1000;
+}  // namespace
+
 TM3Game::TM3Game() : settings(std::make_shared<TM3Settings>()) {}
 
 // Loading.
@@ -27,8 +33,8 @@ void TM3Game::loadSettings(const TKvdFile& file) { settings = LoadSettings(file)
 void TM3Game::loadTiles(const std::string& path) { loadTiles(*LoadKvdFile(path)); }
 void TM3Game::loadTiles(const TKvdFile& file) {
   tilesList.clear();
-  const int n = static_cast<int>(file.getFloat("tiles::i"));
-  for (int k = 0; k <= n; ++k) {
+  const int last = file.getLastRecord("tiles::i", 0, MAX_TYPES);
+  for (int k = 0; k <= last; ++k) {
     TileDataPtr td = ReadTileData(file, k);
     td->m3Game = this;
     tilesList.push_back(td);
@@ -38,8 +44,8 @@ void TM3Game::loadTiles(const TKvdFile& file) {
 void TM3Game::loadChips(const std::string& path) { loadChips(*LoadKvdFile(path)); }
 void TM3Game::loadChips(const TKvdFile& file) {
   chipsList.clear();
-  const int n = static_cast<int>(file.getFloat("chips::i"));
-  for (int k = 1; k <= n; ++k) {
+  const int last = file.getLastRecord("chips::i", 1, MAX_TYPES);
+  for (int k = 1; k <= last; ++k) {
     ChipDataPtr cd = ReadChipData(file, k, true);
     cd->m3Game = this;
     chipsList.push_back(cd);
@@ -50,8 +56,8 @@ void TM3Game::loadBonusChips(const std::string& path) { loadBonusChips(*LoadKvdF
 void TM3Game::loadBonusChips(const TKvdFile& file) {
   bonusList.clear();
   bonusyByType.clear();
-  const int n = static_cast<int>(file.getFloat("chips::i"));
-  for (int k = 1; k <= n; ++k) {
+  const int last = file.getLastRecord("chips::i", 1, MAX_TYPES);
+  for (int k = 1; k <= last; ++k) {
     ChipDataPtr cd = ReadChipData(file, k, true);
     cd->m3Game = this;
     bonusList.push_back(cd);

@@ -2,6 +2,11 @@
 
 #include "framework/TKvdFile.h"
 
+namespace {
+// A match is at most every cell of the largest board.
+constexpr int MAX_MATCH = 40 * 40;
+}  // namespace
+
 SettingsPtr LoadSettings(const std::string& path) { return LoadSettings(*LoadKvdFile(path)); }
 
 SettingsPtr LoadSettings(const TKvdFile& file) {
@@ -10,8 +15,8 @@ SettingsPtr LoadSettings(const TKvdFile& file) {
   s->sizeY = file.getFloat("settings::size", 1);
   s->xSpeed = file.getFloat("settings::xSpeed");
   s->ySpeed = file.getFloat("settings::ySpeed");
-  s->swap_bonusMatch = static_cast<int>(file.getFloat("settings::swap_bonusMatch"));
-  s->chain_bonusMatch = static_cast<int>(file.getFloat("settings::chain_bonusMatch"));
-  s->group_bonusMatch = static_cast<int>(file.getFloat("settings::group_bonusMatch"));
+  s->swap_bonusMatch = file.getInt("settings::swap_bonusMatch", 0, MAX_MATCH);
+  s->chain_bonusMatch = file.getInt("settings::chain_bonusMatch", 0, MAX_MATCH);
+  s->group_bonusMatch = file.getInt("settings::group_bonusMatch", 0, MAX_MATCH);
   return s;
 }

@@ -6,6 +6,12 @@
 #include "platform/Files.h"
 #include "platform/System.h"
 
+namespace {
+// No field of a type record (id, frame count, cell size in pixels, colour) comes near
+// a million; a number beyond it is a broken file and reads as 0.
+constexpr int MAX_FIELD = 1000000;
+}  // namespace
+
 void TTileData::draw(float x, float y, int frame, bool force) const {
   if ((id != 0 || force) && gfx) DrawImage(*gfx, x, y, frame);
 }
@@ -22,7 +28,7 @@ TileDataPtr ReadTileData(const TKvdFile& file, int n) {
   auto td = std::make_shared<TTileData>();
   const std::string p = "tiles::tile" + std::to_string(n);
   auto num = [&](const std::string& key, int index = 0) {
-    return static_cast<int>(file.getFloat(p + key, index));
+    return file.getInt(p + key, -MAX_FIELD, MAX_FIELD, 0, index);
   };
   td->id = num("::id");
   td->frames = num("::frames");

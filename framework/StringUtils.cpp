@@ -175,6 +175,12 @@ std::vector<std::string> SplitStringQuoted(const std::string& text, const std::s
   return Split(text, separator, open, close, true);
 }
 
+bool RealToInt(double value, int lo, int hi, int& out) {
+  if (!(value >= lo && value <= hi)) return false;
+  out = static_cast<int>(value);
+  return true;
+}
+
 std::string StripQuotes(const std::string& text) {
   std::string out;
   out.reserve(text.size());

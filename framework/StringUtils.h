@@ -26,6 +26,10 @@ std::vector<std::string> SplitString(const std::string& text, const std::string&
 std::vector<std::string> SplitStringQuoted(const std::string& text, const std::string& separator,
                                            const std::string& open = "",
                                            const std::string& close = "");
+// The whole part of a real (toward zero) when the real lies within [lo, hi]; false for
+// anything outside, infinities and NaN, whose conversion to an integer is undefined.
+bool RealToInt(double value, int lo, int hi, int& out);
+
 // The text without any double-quote character.
 std::string StripQuotes(const std::string& text);
 

@@ -25,13 +25,9 @@ TGlobalSnd* current = nullptr;
 // A count from the data file: no negative lists, and no endless loop over a typo.
 constexpr int MAX_LIST = 4096;
 
+// Records 1..n, n bounded by MAX_LIST and by the groups the file holds.
 int ListCount(const TKvdFile& file, const std::string& key) {
-  const int n = static_cast<int>(file.getFloat(key));
-  if (n > MAX_LIST) {
-    TKvdFile::errorMsg(key + " too large: " + std::to_string(n));
-    return MAX_LIST;
-  }
-  return n < 0 ? 0 : n;
+  return std::max(file.getLastRecord(key, 1, MAX_LIST), 0);
 }
 
 // The settings' volumes; before the settings exist, their defaults.
@@ -111,8 +107,8 @@ void TGlobalSnd::_setupMusic() {
     auto m = std::make_shared<TMusicData>();
     m->id = file->getString(key + "id");
     m->url = dataRoot + file->getString(key + "url");
-    m->levelMusic = static_cast<int>(file->getFloat(key + "levelMusic"));
-    m->loop = static_cast<int>(file->getFloat(key + "loop"));
+    m->levelMusic = file->getInt(key + "levelMusic", -MAX_LIST, MAX_LIST);
+    m->loop = file->getInt(key + "loop", -MAX_LIST, MAX_LIST);
     musics.push_back(m);
     if (m->levelMusic) levelMusics.push_back(m);
   }

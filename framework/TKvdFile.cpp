@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +38,21 @@ double ReadReal(const std::string& text) {
   if (ec == std::errc::result_out_of_range) value = std::strtod(std::string(p, end).c_str(), nullptr);
   (void)ptr;
   return negative ? -value : value;
+}
+
+// ReadReal's reading when the text holds a finite number at all.
+bool ReadNumber(const std::string& text, double& out) {
+  size_t k = 0;
+  while (k < text.size() && IsSpace(text[k])) ++k;
+  if (k < text.size() && (text[k] == '+' || text[k] == '-')) ++k;
+  const bool digit = k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]));
+  const bool pointDigit = k + 1 < text.size() && text[k] == '.' &&
+                          std::isdigit(static_cast<unsigned char>(text[k + 1]));
+  if (!digit && !pointDigit) return false;
+  const double value = ReadReal(text);
+  if (!std::isfinite(value)) return false;
+  out = value;
+  return true;
 }
 
 // Integer reading: white space, optional sign, digits; saturates instead of wrapping.
@@ -360,6 +376,41 @@ float TKvdFile::getFloat(const std::string& path, int index, bool dump) const {
     if (TKvdGroupPtr group = getGroup(SplitString(path, "::"))) group->showGroup("");
   }
   return static_cast<float>(ReadReal(getString(path, index)));
+}
+
+bool TKvdFile::getNumber(const std::string& path, double& out, int index) const {
+  TKvdEntryPtr entry = getEntry(path);
+  if (!entry || index < 0 || static_cast<size_t>(index) >= entry->_value.size()) return false;
+  return ReadNumber(entry->_value[static_cast<size_t>(index)], out);
+}
+
+int TKvdFile::getInt(const std::string& path, int lo, int hi, int fallback, int index) const {
+  TKvdEntryPtr entry = getEntry(path);
+  if (!entry || index < 0 || static_cast<size_t>(index) >= entry->_value.size()) return fallback;
+  const std::string& text = entry->_value[static_cast<size_t>(index)];
+  double value = 0;
+  // Text without a number reads as 0, as getFloat reads it; an infinite one is out of
+  // every range.
+  if (!ReadNumber(text, value))
+    value = std::isfinite(ReadReal(text)) ? 0.0 : std::numeric_limits<double>::infinity();
+  int whole = fallback;
+  if (!RealToInt(value, lo, hi, whole))
+    errorMsg("Liczba poza zakresem " + std::to_string(lo) + ".." + std::to_string(hi) + " : " + path +
+             " = " + Trim(text) + " : " + _path);
+  return whole;
+}
+
+int TKvdFile::getLastRecord(const std::string& path, int first, int cap) const {
+  std::vector<std::string> parts = SplitString(path, "::");
+  TKvdGroupPtr table = getGroup(parts);
+  const int claimed = getInt(path, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+  if (!table || claimed < first) return -1;
+  const size_t held = std::min(table->_listaGrup.size(), static_cast<size_t>(std::max(cap, 0)));
+  const int64_t last = static_cast<int64_t>(first) + static_cast<int64_t>(held) - 1;
+  if (claimed <= last) return claimed;
+  errorMsg(path + " too large: " + std::to_string(claimed) + " (the table holds records up to " +
+           std::to_string(last) + ") : " + _path);
+  return static_cast<int>(last);
 }
 
 void TKvdFile::setString(const std::string& path, const std::string& value, int index) {

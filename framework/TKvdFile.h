@@ -78,6 +78,17 @@ class TKvdFile {
   // Decimal reading of the value (leading blanks skipped, longest numeric prefix, 0 if
   // none). With dump, the entry's group is printed first.
   float getFloat(const std::string& path, int index = 0, bool dump = false) const;
+  // The value when it starts with a number (the same reading as getFloat) that is
+  // finite; false for a missing entry and for text such as "loud", "nan" or "1e999".
+  bool getNumber(const std::string& path, double& out, int index = 0) const;
+  // An integer field: the value's whole part when it lies within [lo, hi], else
+  // `fallback`. An entry that is there but out of range or not a number is reported:
+  // a real outside the integer range must never be converted.
+  int getInt(const std::string& path, int lo, int hi, int fallback = 0, int index = 0) const;
+  // The last index of a table's numbered records whose count `path` claims (records
+  // first..count, or 0..count with first 0). A claim is believed only as far as the
+  // table's group holds subgroups and `cap` allows; more is reported. -1 when none.
+  int getLastRecord(const std::string& path, int first, int cap) const;
   // Stores text; a new entry becomes a string entry. Double quotes, line ends and "="
   // are removed from the value: the format cannot carry them.
   void setString(const std::string& path, const std::string& value, int index = 0);

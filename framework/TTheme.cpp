@@ -18,8 +18,8 @@ ImagePtr LoadThemeImage(const TKvdFile& file, const std::string& key) {
 }
 
 RGBPtr ReadColour(const TKvdFile& file, const std::string& key) {
-  return NewRGB(static_cast<int>(file.getFloat(key, 0)), static_cast<int>(file.getFloat(key, 1)),
-                static_cast<int>(file.getFloat(key, 2)));
+  // Channels are bytes: anything else is a broken theme and reads as 0.
+  return NewRGB(file.getInt(key, 0, 255, 0, 0), file.getInt(key, 0, 255, 0, 1), file.getInt(key, 0, 255, 0, 2));
 }
 
 }  // namespace

@@ -44,8 +44,7 @@ int TableImageWidth(const std::vector<ImagePtr>& table, int n) {
 }
 
 std::vector<ImagePtr> ReadParticleTable(const TKvdFile& file) {
-  const float last = file.getFloat("particles::i");
-  const int count = std::clamp(static_cast<int>(std::trunc(last + 1)), 0, MAX_ENTRIES);
+  const int count = file.getInt("particles::i", -1, MAX_ENTRIES - 1, -1) + 1;
   std::vector<ImagePtr> table(count);
   for (int i = 0; i < count; ++i) {
     const std::string path = file.getString("particles::p" + std::to_string(i));

@@ -72,3 +72,46 @@ TEST(BoardData, missingRecordsAreReported) {
   EXPECT_NE(out.find("56"), std::string::npos);
   EXPECT_EQ(empty.getRandomBonus1(), nullptr);
 }
+
+// A table claims more records than it holds: only the records present (and never more
+// than the cap) are read, and the claim is reported. Out-of-range fields read as 0.
+TEST(BoardData, tableCountsAreBoundedByTheRecordsTheFileHolds) {
+  struct Case {
+    const char* name;
+    std::string text;
+    size_t want;
+  };
+  const Case cases[] = {
+      {"a million chips", "chips {\n\ti = 1000000\n\tchip1 {\n\t\tid = 1\n\t}\n\tchip2 {\n\t\tid = 2\n\t}\n}\n", 2},
+      {"count 1e30", "chips {\n\ti = 1e30\n\tchip1 {\n\t\tid = 1\n\t}\n}\n", 0},
+      {"field 1e30", "chips {\n\ti = 1\n\tchip1 {\n\t\tid = 1e30\n\t\tframes = -1e30\n\t}\n}\n", 1},
+  };
+  for (const auto& tc : cases) {
+    TM3Game game;
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    game.loadChips(KvdFromText(tc.text));
+    const std::string out = testing::internal::GetCapturedStdout();
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(game.chipsList.size(), tc.want) << tc.name;
+    EXPECT_NE(out.find("Napotkano problem : "), std::string::npos) << tc.name;
+    if (tc.want == 1) {
+      EXPECT_EQ(game.chipsList[0]->id, 0) << tc.name;
+    }
+  }
+
+  TM3Game game;
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  std::string tiles = "tiles {\n\ti = 2000000000\n";
+  for (int k = 0; k < 3; ++k) tiles += "\ttile" + std::to_string(k) + " {\n\t\tid = " + std::to_string(k) + "\n\t}\n";
+  game.loadTiles(KvdFromText(tiles + "}\n"));
+  backgroundList.clear();
+  LoadBackgrounds(KvdFromText("backGrounds {\n\ti = 2000000000\n\tback1 {\n\t\tid = 1e30\n\t}\n}\n"));
+  testing::internal::GetCapturedStdout();
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(game.tilesList.size(), 3u);
+  ASSERT_EQ(backgroundList.size(), 1u);
+  EXPECT_EQ(backgroundList[0]->id, 0);
+  backgroundList.clear();
+}

@@ -253,3 +253,40 @@ TEST(Level, aMissingBackgroundPictureIsReportedOnce) {
   EXPECT_FALSE(lv->backImg);
   backgroundList.clear();
 }
+
+// Numbers no level holds: each is reported and read as 0 (or the cell left out), and
+// the reader's work stays within what the board can hold.
+TEST(LevelFile, outOfRangeNumbersAndCountsAreRefusedBeforeConverting) {
+  struct Case {
+    const char* name;
+    std::string data, rows, creators;
+    int wantRows, wantCreators;
+  };
+  const std::string grid = "\ttiles {\n\t\trow0 = \"1 1\"\n\t}\n\tchips {\n\t\trow0 = \"1 2\"\n\t}\n";
+  const Case cases[] = {
+      {"dims beyond int", "dims = 1e30, 2", grid, "", 0, 0},
+      {"dims nan-like", "dims = 1e999, 2", grid, "", 0, 0},
+      {"cell value 1e30", "dims = 1, 2",
+       "\ttiles {\n\t\trow0 = \"1e30 1\"\n\t}\n\tchips {\n\t\trow0 = \"-1e30 2\"\n\t}\n", "", 1, 0},
+      // 71 bytes of this kind once looped for ever: missing entries read as cell [0, 0].
+      {"two billion creators", "dims = 1, 2", grid, "\tchipCreators {\n\t\ti = 2000000000\n\t}\n", 1, 0},
+      {"more creators than cells", "dims = 1, 2", grid,
+       "\tchipCreators {\n\t\ti = 5\n\t\tcc1 = 0, 0\n\t\tcc2 = 0, 1\n\t\tcc3 = 0, 1\n\t\tcc4 = 0, 1\n\t}\n", 1, 2},
+      {"creator at 1e30", "dims = 1, 2", grid, "\tchipCreators {\n\t\ti = 1\n\t\tcc1 = 1e30, 0\n\t}\n", 1, 0},
+  };
+  for (const auto& tc : cases) {
+    BoardWorld w;
+    testing::internal::CaptureStdout();
+    LevelPtr lv = w.loadText("level {\n\tdata {\n\t\t" + tc.data + "\n\t}\n" + tc.rows + tc.creators + "}\n");
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Napotkano problem : "), std::string::npos) << tc.name;
+    EXPECT_EQ(lv->rows, tc.wantRows) << tc.name;
+    EXPECT_EQ(static_cast<int>(lv->chipCreators.size()), tc.wantCreators) << tc.name;
+    EXPECT_LE(lv->chipCreators.size(), lv->tile.size()) << tc.name;
+    if (std::string(tc.name) == "cell value 1e30") {
+      EXPECT_EQ(w.cell(0, 0)->typeId(), 0) << tc.name;
+      EXPECT_EQ(w.chipId(0, 0), 0) << tc.name;
+      EXPECT_EQ(w.chipId(0, 1), 2) << tc.name;
+    }
+  }
+}
