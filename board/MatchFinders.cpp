@@ -11,6 +11,7 @@ std::vector<M3NodePtr> TM3FinderBase::nodes;
 std::deque<M3NodePtr> TM3FinderBase::open;
 ChipList TM3FinderBase::result;
 int TM3FinderBase::sought = 0;
+size_t TM3FinderBase::opened = 0;
 
 bool TM3FinderBase::noTile(TTile* cell) {
   return !cell || !cell->exists() || !cell->chip || cell->chip->docelowyChip || cell->chest != 0;
@@ -65,6 +66,7 @@ TM3Node* TM3FinderBase::accept(int row, int col) {
 void TM3FinderBase::take(TM3Node* nd) {
   const size_t k = static_cast<size_t>(nd->r) * level->cols + nd->c;
   open.push_back(nodes[k]);
+  ++opened;
   const ChipPtr& chip = nd->tile->chip;
   if (std::find(result.begin(), result.end(), chip) == result.end()) result.push_back(chip);
 }
@@ -78,6 +80,7 @@ TM3Node* startSearch(TTile* cell) {
   TM3FinderBase::copyTilesArray();
   TM3FinderBase::open.clear();
   TM3FinderBase::result.clear();
+  TM3FinderBase::opened = 1;
   TM3Node* start = TM3FinderBase::node(cell->r, cell->c);
   if (!start) return nullptr;
   TM3FinderBase::open.push_back(TM3FinderBase::nodes[static_cast<size_t>(cell->r) * TM3FinderBase::level->cols + cell->c]);
@@ -97,7 +100,12 @@ std::shared_ptr<ChipList> matchFinder::findMatch(TTile* cell) {
 }
 
 void matchFinder::addM3Node(int row, int col) {
-  if (TM3Node* nd = accept(row, col)) take(nd);
+  // Taken is reached: a node waiting in the open list must not be taken again by its
+  // other neighbours, or the list grows exponentially with a one-type region.
+  if (TM3Node* nd = accept(row, col)) {
+    nd->n = 1;
+    take(nd);
+  }
 }
 
 void matchFinder::createMatchList() {

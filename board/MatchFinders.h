@@ -36,6 +36,8 @@ class TM3FinderBase {
   static std::deque<M3NodePtr> open;
   static ChipList result;
   static int sought;
+  // Nodes the last search put in the open list, the start included.
+  static size_t opened;
 
   static bool noTile(TTile* cell);
   static void copyTilesArray();

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cstdlib>
+#include <deque>
 
 #include "BoardFixture.h"
 
@@ -103,4 +105,73 @@ TEST(MatchFinders, aChipChangingTypeTakesNoPart) {
   w.cell(0, 0)->chip->changeTo(w.board().getChipData(2), false);
   EXPECT_EQ(Positions(w.board().getMatchedChips(w.cell(0, 0))), "none");
   EXPECT_EQ(Positions(w.board().getMatchedChipsSwap(w.cell(0, 1))), "");
+}
+
+namespace {
+// The GROUP search as it was first written: a node is marked reached only when it
+// leaves the open list, so a node waiting there is put in again by each neighbour
+// that reaches it. Same answers, exponential work; kept here as the reference.
+std::string OldGroupSearch(BoardWorld& w, int r0, int c0) {
+  TLevel& lv = w.level();
+  TTile* start = w.cell(r0, c0);
+  if (TM3FinderBase::noTile(start)) return "none";
+  if (start->chip->cd && start->chip->cd->puzzleChip) return "";
+  const int sought = start->chip->cd ? start->chip->cd->id : 0;
+  std::vector<int> reached(static_cast<size_t>(lv.rows) * lv.cols, 0);
+  std::deque<std::pair<int, int>> open{{r0, c0}};
+  std::vector<TTile*> found{start};
+  while (!open.empty()) {
+    auto [r, c] = open.front();
+    open.pop_front();
+    reached[static_cast<size_t>(r) * lv.cols + c] = 1;
+    for (auto [dr, dc] : {std::pair{-1, 0}, {0, -1}, {0, 1}, {1, 0}}) {
+      TTile* t = lv.getTile(r + dr, c + dc);
+      if (!t || TM3FinderBase::noTile(t) || reached[static_cast<size_t>(t->r) * lv.cols + t->c]) continue;
+      const int id = t->chip->cd ? t->chip->cd->id : 0;
+      if (id == 0 || id == ChipId::COIN || id != sought) continue;
+      open.emplace_back(t->r, t->c);
+      if (std::find(found.begin(), found.end(), t) == found.end()) found.push_back(t);
+    }
+  }
+  std::string out;
+  for (TTile* t : found) out += (out.empty() ? "" : " ") + std::to_string(t->r) + "," + std::to_string(t->c);
+  return out;
+}
+}  // namespace
+
+TEST(MatchFinders, groupSearchTakesEachNodeOnceAndAnswersAsBefore) {
+  // Random 6 by 6 boards of two types with coins, holes, chests and puzzle chips: every
+  // start cell gives the old answer, in the old order.
+  std::srand(17);
+  for (int board = 0; board < 60; ++board) {
+    std::vector<std::string> tiles(6), chips(6), chests(6);
+    for (int r = 0; r < 6; ++r)
+      for (int c = 0; c < 6; ++c) {
+        const int roll = std::rand() % 20;
+        tiles[r] += roll == 0 ? "0 " : "1 ";
+        chips[r] += roll == 1 ? "56 " : roll == 2 ? "23 " : std::rand() % 3 ? "1 " : "2 ";
+        chests[r] += roll == 3 ? "1 " : "0 ";
+      }
+    for (auto* rows : {&tiles, &chips, &chests})
+      for (auto& row : *rows) row.pop_back();
+    BoardWorld w;
+    w.load({tiles, chips, {}, chests});
+    for (int r = 0; r < 6; ++r)
+      for (int c = 0; c < 6; ++c)
+        ASSERT_EQ(Positions(w.board().getMatchedChips(w.cell(r, c))), OldGroupSearch(w, r, c))
+            << "board " << board << " cell " << r << "," << c;
+  }
+
+  // One type over the largest board: one search once took minutes and gigabytes at 16
+  // by 16. Each cell now enters the open list once.
+  const int side = TLevel::MAX_SIDE;
+  std::vector<std::string> rows(side);
+  for (auto& row : rows)
+    for (int c = 0; c < side; ++c) row += c ? " 1" : "1";
+  BoardWorld w;
+  w.load({{}, rows});
+  auto found = w.board().getMatchedChips(w.cell(side / 2, side / 2));
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found->size(), static_cast<size_t>(side * side));
+  EXPECT_EQ(TM3FinderBase::opened, static_cast<size_t>(side * side));
 }
