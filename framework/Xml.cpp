@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <iostream>
+#include <unordered_set>
 
 #include "framework/StringUtils.h"
 #include "platform/Files.h"
@@ -23,18 +24,76 @@ void AppendCode(std::string& out, long code) {
   if (code > 0 && code <= 0x10FFFF) AppendUtf8(out, static_cast<uint32_t>(code));
 }
 
-// A file that declares a Latin-1 encoding is turned into UTF-8; any other is taken as
-// UTF-8, the XML default.
-std::string ToUtf8(const std::string& bytes) {
-  size_t end = bytes.compare(0, 5, "<?xml") == 0 ? bytes.find("?>") : std::string::npos;
-  if (end == std::string::npos) return bytes;
-  std::string header = UpperCase(bytes.substr(0, end));
-  if (header.find("ISO-8859-1") == std::string::npos && header.find("LATIN1") == std::string::npos &&
-      header.find("WINDOWS-1252") == std::string::npos)
-    return bytes;
-  std::string out;
+// The encoding the declaration names, upper-cased; "" without one.
+std::string DeclaredEncoding(const std::string& bytes) {
+  if (bytes.compare(0, 5, "<?xml") != 0) return "";
+  const size_t end = bytes.find("?>");
+  const std::string header = bytes.substr(0, end);
+  const size_t at = header.find("encoding");
+  if (at == std::string::npos) return "";
+  size_t i = header.find_first_of("\"'", at);
+  if (i == std::string::npos) return "";
+  const size_t close = header.find(header[i], i + 1);
+  if (close == std::string::npos) return "";
+  return UpperCase(Trim(header.substr(i + 1, close - i - 1)));
+}
+
+// A Latin-1 file is turned into UTF-8; UTF-8 (the default) and ASCII are read as they
+// are. Any other encoding would be misread silently: false.
+bool ToUtf8(const std::string& bytes, const std::string& encoding, std::string& out) {
+  if (encoding.empty() || encoding == "UTF-8" || encoding == "UTF8" || encoding == "US-ASCII" ||
+      encoding == "ASCII") {
+    out = bytes;
+    return true;
+  }
+  if (encoding != "ISO-8859-1" && encoding != "LATIN1" && encoding != "ISO_8859-1" && encoding != "L1")
+    return false;
+  out.clear();
+  out.reserve(bytes.size());
   for (char c : bytes) AppendUtf8(out, static_cast<unsigned char>(c));
-  return out;
+  return true;
+}
+
+// Characters an XML 1.0 document may hold at all, even as a character reference.
+bool XmlChar(uint32_t c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+         (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+bool NameStart(uint32_t c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || (c >= 0xC0 && c <= 0xD6) ||
+         (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+         (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+         (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+         (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool NameChar(uint32_t c) {
+  return NameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
+         (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+// A name as written: every character a name cannot hold becomes "_" (the colon too:
+// the game's files use no namespaces), so what a reader once accepted is still
+// written as a well-formed document.
+std::string XmlName(const std::string& name) {
+  std::string out;
+  size_t pos = 0;
+  while (pos < name.size()) {
+    const uint32_t c = NextCodePoint(name, pos);
+    if (out.empty() ? NameStart(c) : NameChar(c))
+      AppendUtf8(out, c);
+    else
+      out += '_';
+  }
+  return out.empty() ? "_" : out;
+}
+
+// Appends a text piece to an element's text: pieces are trimmed, one blank between.
+void AppendText(std::string& contents, const std::string& piece) {
+  if (piece.empty()) return;
+  if (!contents.empty()) contents += ' ';
+  contents += piece;
 }
 
 }  // namespace
@@ -53,7 +112,6 @@ XmlNodePtr xmlNode::AddChild(const std::string& childName) {
 
 void xmlNode::Free(int index) {
   auto keep = shared_from_this();
-  while (!ChildArray.empty()) ChildArray.front()->Free(1);
   if (Parent) {
     auto& siblings = Parent->ChildArray;
     int pos = index > 0 ? index : ChildIndex;
@@ -64,18 +122,26 @@ void xmlNode::Free(int index) {
       for (size_t i = pos - 1; i < siblings.size(); ++i) siblings[i]->ChildIndex = static_cast<int>(i) + 1;
     }
   }
-  _detach();
-}
-
-void xmlNode::_detach() {
+  // The subtree is gathered once and leaves the document's list in one pass: freeing
+  // node by node made a wide document quadratic to free.
+  std::vector<xmlNode*> subtree{this};
+  for (size_t k = 0; k < subtree.size(); ++k)
+    for (const auto& child : subtree[k]->ChildArray) subtree.push_back(child.get());
   if (Document) {
+    const std::unordered_set<const xmlNode*> gone(subtree.begin(), subtree.end());
     auto& list = Document->nodeList;
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
-    if (Document->Root.get() == this) Document->Root.reset();
+    list.erase(std::remove_if(list.begin(), list.end(), [&](const xmlNode* n) { return gone.count(n) > 0; }),
+               list.end());
+    if (Document->Root && gone.count(Document->Root.get())) Document->Root.reset();
   }
-  Parent = nullptr;
-  Document = nullptr;
-  ChildIndex = 0;
+  // Leaves first, so releasing a deep tree never recurses.
+  for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) {
+    xmlNode* node = *it;
+    node->ChildArray.clear();
+    node->Parent = nullptr;
+    node->Document = nullptr;
+    node->ChildIndex = 0;
+  }
 }
 
 XmlNodePtr xmlNode::FindChild(const std::string& childName, bool recursive) {
@@ -153,6 +219,8 @@ double xmlNode::DataGetF() const { return std::atof(Contents.c_str()); }
 
 std::string XmlEscape(const std::string& text) {
   static const char* HEX = "0123456789ABCDEF";
+  // Characters XML 1.0 cannot carry in any form (most control characters) are left
+  // out: a reference to one would make the whole file unreadable.
   std::string out;
   out.reserve(text.size());
   size_t pos = 0;
@@ -165,6 +233,7 @@ std::string XmlEscape(const std::string& text) {
       case '<': out += "&lt;"; break;
       case '>': out += "&gt;"; break;
       default:
+        if (!XmlChar(c)) break;
         if (c < 32 || c >= 127) {
           // Everything beyond plain ASCII as a character reference, so the file reads
           // the same whatever encoding a reader assumes.
@@ -219,21 +288,26 @@ std::string XmlUnescape(const std::string& text) {
         i = p + 2;
         continue;
       }
-      i = i + 1;  // a lone ampersand is dropped
+      out += text[i++];  // no reference after all: kept as written
       continue;
     }
+    // With its semicolon a name is matched whole ("&ltr;" is no "&lt;"); the older
+    // form without one is known by its start ("&ltb" is "<b"). An entity the reader
+    // does not know stays as written.
+    size_t e = p;
+    while (e < n && std::isalnum(static_cast<unsigned char>(text[e]))) ++e;
+    const bool terminated = e < n && text[e] == ';';
     bool matched = false;
-    for (const auto& e : NAMED) {
-      size_t len = std::char_traits<char>::length(e.name);
-      if (text.compare(p, len, e.name) == 0) {
-        out += e.ch;
-        i = p + len;
-        if (i < n && text[i] == ';') ++i;
+    for (const auto& entity : NAMED) {
+      const size_t len = std::char_traits<char>::length(entity.name);
+      if (terminated ? text.compare(p, e - p, entity.name) == 0 : text.compare(p, len, entity.name) == 0) {
+        out += entity.ch;
+        i = terminated ? e + 1 : p + len;
         matched = true;
         break;
       }
     }
-    if (!matched) ++i;
+    if (!matched) out += text[i++];
   }
   return out;
 }
@@ -285,20 +359,29 @@ namespace {
 
 void WriteNode(const xmlNode& node, int depth, std::string& out) {
   std::string indent(2 * depth, ' ');
-  std::string head = node.name;
-  for (size_t i = 0; i < node.AttributeName.size(); ++i)
-    head += " " + node.AttributeName[i] + "=\"" + XmlEscape(node.AttributeValue[i]) + "\"";
+  const std::string name = XmlName(node.name);
+  std::string head = name;
+  // Two names that become one as written would be a duplicate attribute: the first
+  // one is kept.
+  std::vector<std::string> written;
+  for (size_t i = 0; i < node.AttributeName.size(); ++i) {
+    const std::string attr = XmlName(node.AttributeName[i]);
+    if (std::find(written.begin(), written.end(), attr) != written.end()) continue;
+    written.push_back(attr);
+    head += " " + attr + "=\"" + XmlEscape(node.AttributeValue[i]) + "\"";
+  }
+  const std::string contents = XmlEscape(node.Contents);
   if (node.ChildArray.empty()) {
-    if (node.Contents.empty())
+    if (contents.empty())
       out += indent + "<" + head + " />\r\n";
     else
-      out += indent + "<" + head + ">" + XmlEscape(node.Contents) + "</" + node.name + ">\r\n";
+      out += indent + "<" + head + ">" + contents + "</" + name + ">\r\n";
     return;
   }
   out += indent + "<" + head + ">\r\n";
-  if (!node.Contents.empty()) out += indent + "  " + XmlEscape(node.Contents) + "\r\n";
+  if (!contents.empty()) out += indent + "  " + contents + "\r\n";
   for (const auto& c : node.ChildArray) WriteNode(*c, depth + 1, out);
-  out += indent + "</" + node.name + ">\r\n";
+  out += indent + "</" + name + ">\r\n";
 }
 
 }  // namespace
@@ -397,8 +480,13 @@ void xmlDocument::_tag(const std::string& rawTag, long position, std::vector<xml
 
 XmlNodePtr xmlDocument::loadFromText(const std::string& fileBytes) {
   errors.clear();
-  const std::string bytes = ToUtf8(fileBytes);
   Free();
+  std::string bytes;
+  const std::string encoding = DeclaredEncoding(fileBytes);
+  if (!ToUtf8(fileBytes, encoding, bytes)) {
+    _error("Unsupported encoding (" + encoding + "): only UTF-8 and ISO-8859-1 are read", 1);
+    return nullptr;
+  }
   std::vector<xmlNode*> stack;
   std::string text, tag;
   bool inTag = false;
@@ -409,15 +497,10 @@ XmlNodePtr xmlDocument::loadFromText(const std::string& fileBytes) {
     std::string piece = Trim(XmlUnescape(text));
     text.clear();
     (void)position;
-    if (piece.empty() || stack.empty()) return;
-    auto& contents = stack.back()->Contents;
-    contents = Trim(Trim(contents) + " " + piece);
+    if (!stack.empty()) AppendText(stack.back()->Contents, piece);
   };
   auto addRawText = [&](const std::string& raw) {
-    std::string piece = Trim(raw);
-    if (piece.empty() || stack.empty()) return;
-    auto& contents = stack.back()->Contents;
-    contents = Trim(Trim(contents) + " " + piece);
+    if (!stack.empty()) AppendText(stack.back()->Contents, Trim(raw));
   };
 
   for (size_t i = 0; i < n; ++i) {
@@ -464,8 +547,6 @@ XmlNodePtr xmlDocument::loadFromText(const std::string& fileBytes) {
         inTag = true;
         tag.clear();
         quote = 0;
-      } else if (c == '>') {
-        _error("Expecting opening bracket (<)", pos);
       } else if (c == '\r' || c == '\n') {
         flushText(pos);
       } else if (c != 15) {

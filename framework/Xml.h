@@ -61,9 +61,6 @@ class xmlNode : public std::enable_shared_from_this<xmlNode> {
   xmlDocument* Document = nullptr;
   std::vector<std::shared_ptr<xmlNode>> ChildArray;
   int ChildIndex = 0;
-
- private:
-  void _detach();
 };
 using XmlNodePtr = std::shared_ptr<xmlNode>;
 

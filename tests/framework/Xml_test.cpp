@@ -22,7 +22,7 @@ TEST(XmlText, escapesInStandardFormsAndReadsTheOlderOnes) {
     const char* out;
   } cases[] = {
       {"a&lt;b", "a<b"},   {"a&ltb", "a<b"},       {"&amp;&amp", "&&"},     {"&#x41;&#65;", "AA"},
-      {"&#41", "A"},       {"&#x20AC;", "\xE2\x82\xAC"}, {"x & y", "x  y"},  {"&unknown;", "unknown;"},
+      {"&#41", "A"},       {"&#x20AC;", "\xE2\x82\xAC"}, {"x & y", "x & y"}, {"&unknown;", "&unknown;"},
       {"&quot&apos;&gt", "\"'>"},
   };
   for (const auto& c : cases) EXPECT_EQ(XmlUnescape(c.in), c.out) << c.in;
@@ -138,7 +138,6 @@ TEST(XmlDocument, malformedInputIsReportedAndGivesNoRoot) {
   } cases[] = {
       {"<a><b></a>", "Unclosed tag (found </a>, expected </b>"},
       {"</a>", "Unexpected closing tag (/a)"},
-      {"<a> x > y </a>", "Expecting opening bracket (<)"},
       {"<a <b>", "Expecting closing bracket (>)"},
       {"<a k\"v\"=1 />", "Expecting equals symbol"},
       {"<!-- open", "Expecting correct comment closure (-->)"},
@@ -176,10 +175,108 @@ TEST(XmlDocument, limitsAreCheckedNotOverrun) {
   EXPECT_EQ(nested.xmlErrorCount(), xmlDocument::MAX_ERRORS);
 
   std::string noisy;
-  for (int i = 0; i < 200; ++i) noisy += ">";
+  for (int i = 0; i < 200; ++i) noisy += "</a>";
   xmlDocument errors;
   EXPECT_FALSE(errors.loadFromText(noisy));
   EXPECT_EQ(errors.xmlErrorCount(), xmlDocument::MAX_ERRORS);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(XmlText, entitiesAreMatchedWholeAndUnknownOnesKeptAsWritten) {
+  const struct {
+    const char* in;
+    const char* out;
+  } cases[] = {
+      {"&ltr;", "&ltr;"},  {"&e;", "&e;"},   {"a & b", "a & b"}, {"&#zz;", "&#zz;"},
+      {"&lt;r;", "<r;"},   {"&gtx", ">x"},   {"&&amp;", "&&"},   {"&amp;lt;", "&lt;"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(XmlUnescape(c.in), c.out) << c.in;
+
+  xmlDocument doc;
+  auto root = doc.loadFromText("<a k=\"&ltr; &e;\">x &ltr; y > z</a>");
+  ASSERT_TRUE(root);  // a literal ">" in text is well-formed XML
+  EXPECT_EQ(root->DataGet(), "x &ltr; y > z");
+  EXPECT_EQ(root->AttributeValueGet("k"), "&ltr; &e;");
+}
+
+TEST(XmlDocument, encodingsTheReaderCannotReadAreReported) {
+  const struct {
+    std::string text;
+    bool read;
+    const char* contents;
+  } cases[] = {
+      {"<?xml version=\"1.0\" encoding=\"UTF-8\"?><a>\xC3\xA9</a>", true, "\xC3\xA9"},
+      {"<?xml version=\"1.0\" encoding='iso-8859-1'?><a>\xE9</a>", true, "\xC3\xA9"},
+      {"<?xml version=\"1.0\"?><a>\xC3\xA9</a>", true, "\xC3\xA9"},
+      {"<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\x93q\x94</a>", false, ""},
+      {"<?xml version=\"1.0\" encoding=\"UTF-16\"?><a/>", false, ""},
+      {"<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><a/>", false, ""},
+  };
+  for (const auto& c : cases) {
+    xmlDocument doc;
+    testing::internal::CaptureStderr();
+    auto root = doc.loadFromText(c.text);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(root != nullptr, c.read) << c.text;
+    if (root) {
+      EXPECT_EQ(root->DataGet(), c.contents) << c.text;
+    } else {
+      EXPECT_NE(doc.xmlError(1).find("Unsupported encoding"), std::string::npos) << c.text;
+    }
+  }
+}
+
+TEST(XmlDocument, wideDocumentsAndLongTextAreBuiltAndFreedInLinearTime) {
+  // 40,000 elements once took seconds to free, and 40,000 lines of text to read.
+  const int count = 40000;
+  std::string wide = "<r>";
+  for (int i = 0; i < count; ++i) wide += "<e/>";
+  wide += "</r>";
+  xmlDocument doc;
+  auto root = doc.loadFromText(wide);
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->GetChildCount(), count);
+  EXPECT_EQ(doc.nodeList.size(), static_cast<size_t>(count) + 1);
+  auto child = root->GetChild(count / 2);
+  child->Free();
+  EXPECT_EQ(root->GetChildCount(), count - 1);
+  EXPECT_EQ(root->GetChild(count / 2)->GetChildIndex(), count / 2);
+  doc.Free();
+  EXPECT_TRUE(doc.nodeList.empty());
+  EXPECT_FALSE(doc.Root);
+
+  std::string lines = "<t>";
+  for (int i = 0; i < count; ++i) lines += "word\n";
+  lines += "</t>";
+  root = doc.loadFromText(lines);
+  ASSERT_TRUE(root);
+  EXPECT_EQ(root->DataGet().size(), static_cast<size_t>(count) * 5 - 1);
+}
+
+TEST(XmlDocument, whatIsWrittenIsWellFormedForXmllint) {
+  if (std::system("xmllint --version >/dev/null 2>&1") != 0) GTEST_SKIP() << "xmllint is not installed";
+  xmlDocument doc;
+  auto root = doc.RootNode();
+  auto a = root->AddChild("bad name<&>");
+  a->DataSet(std::string("ctl \x01\x02\x1f tab\t end \xEF\xBF\xBE ok"));
+  a->AttributeValueSet("x:y", "v\x01\x0b\"'<>&");
+  a->AttributeValueSet("x>y", "duplicate once written");
+  a->AttributeValueSet("", "empty name");
+  root->AddChild("")->DataSet("]]> & <![CDATA[");
+  root->AddChild("9lives");
+  xmlDocument read;
+  ASSERT_TRUE(read.loadFromText("<?xml version=\"1.0\"?><q a&b=\"1\" c=\"&#1;\">x &#x1; y</q>"));
+  const std::string path = Scratch("wellformed.xml");
+  for (xmlDocument* d : {&doc, &read}) {
+    ASSERT_TRUE(d->Save(path));
+    EXPECT_EQ(std::system(("xmllint --noout " + path + " 2>/dev/null").c_str()), 0) << d->toText();
+    xmlDocument back;
+    EXPECT_TRUE(back.Load(path)) << d->toText();
+  }
+  std::filesystem::remove(path);
 }
 
 }  // namespace
