@@ -19,6 +19,9 @@ std::function<void()> guiClickSound;
 
 namespace {
 constexpr int KEY_L = 76;
+// Menus nest two or three levels; deeper declarations are a broken layout, refused
+// before they can use up the stack (as the configuration and XML readers do).
+constexpr int MAX_DECLARATION_DEPTH = 32;
 }
 
 std::string LocalisedGuiPath(const std::string& path) {
@@ -155,7 +158,13 @@ void TGui::loadFromText(const std::string& text, const std::string& path) {
   for (auto& block : stworzListyTokenow(text)) _readBlock(std::move(block));
 }
 
-SmallObjectPtr TGui::_odbierzDeklaracje(const std::vector<std::string>& tokens, size_t& i) {
+SmallObjectPtr TGui::_odbierzDeklaracje(const std::vector<std::string>& tokens, size_t& i, int depth) {
+  if (depth >= MAX_DECLARATION_DEPTH) {
+    ReportError("Zbyt gleboko zagniezdzone deklaracje (ponad " + std::to_string(MAX_DECLARATION_DEPTH) +
+                " poziomow) : " + _myPath);
+    i = tokens.size();
+    return nullptr;
+  }
   auto decl = std::make_shared<TSmallObject>();
   decl->_typ = tokens[i];
   decl->_name = i + 1 < tokens.size() ? tokens[i + 1] : "";
@@ -170,7 +179,7 @@ SmallObjectPtr TGui::_odbierzDeklaracje(const std::vector<std::string>& tokens, 
       decl->_tokeny.push_back(std::make_shared<TSimpleEntry>(tokens[i], tokens[i + 2]));
       i += 3;
     } else {
-      auto inner = _odbierzDeklaracje(tokens, i);
+      auto inner = _odbierzDeklaracje(tokens, i, depth + 1);
       if (!inner) return nullptr;
       decl->_tokeny.push_back(inner);
     }

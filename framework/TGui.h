@@ -55,7 +55,7 @@ class TGui {
   void _readBlock(std::vector<std::string> block);
   // A nested declaration starting at tokens[i] (its type word); i ends past its "}".
   // Null when the "}" is missing: the declaration then took the rest of the block.
-  SmallObjectPtr _odbierzDeklaracje(const std::vector<std::string>& tokens, size_t& i);
+  SmallObjectPtr _odbierzDeklaracje(const std::vector<std::string>& tokens, size_t& i, int depth = 0);
   void dodajObiektZlozony(const std::string& name, const GuiEntries& entries,
                           const std::vector<SmallObjectPtr>& declarations);
   void dodajObiekt(const std::string& type, const std::string& name, const GuiEntries& entries);

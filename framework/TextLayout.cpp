@@ -16,6 +16,18 @@ Align AlignOf(const std::string& name) {
   return Align::LEFT;
 }
 
+// The width of each code point of the text, in order. Text widths are sums of
+// advances, so the width of any stretch is the sum of its code points' widths.
+std::vector<int> CodePointWidths(const std::string& text) {
+  std::vector<int> widths;
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t from = pos;
+    NextCodePoint(text, pos);
+    widths.push_back(TextWidth(text.substr(from, pos - from)));
+  }
+  return widths;
+}
+
 }  // namespace
 
 TWrappedText LayoutWrappedText(const std::string& text, int x, int y, float width, const std::string& alignName,
@@ -28,10 +40,16 @@ TWrappedText LayoutWrappedText(const std::string& text, int x, int y, float widt
   r.lineHeight = H;
   // The outline follows the text's alignment, also on a justified text's last line.
   const bool outlined = styled && (align == Align::LEFT || align == Align::CENTER);
-  std::string line, joined;
+  // Lines are measured as they grow, a word at a time, so a long caption costs time
+  // in proportion to its length, not to its length squared.
+  const int spaceW = TextWidth(" ");
+  std::vector<int> wordW(words.size());
+  for (size_t k = 0; k < words.size(); ++k) wordW[k] = TextWidth(words[k]);
+  std::string line;
+  int lineW = 0, joinedW = 0;
   size_t first = 0;
 
-  auto place = [&](const std::string& t, float v, Align a, size_t from, size_t to, const std::string& w) {
+  auto place = [&](const std::string& t, float v, Align a, size_t from, size_t to, int joinedWidth) {
     switch (a) {
       case Align::LEFT:
         r.pieces.push_back({t, static_cast<float>(x), v, outlined});
@@ -44,11 +62,11 @@ TWrappedText LayoutWrappedText(const std::string& text, int x, int y, float widt
         break;
       case Align::JUSTIFY: {
         size_t count = to - from;
-        float gap = count > 1 ? (width - TextWidth(w)) / static_cast<float>(count - 1) : 8.0f;
-        std::string before;
+        float gap = count > 1 ? (width - joinedWidth) / static_cast<float>(count - 1) : 8.0f;
+        int before = 0;
         for (size_t j = 0; j < count; ++j) {
-          r.pieces.push_back({words[from + j], x + gap * j + TextWidth(before), v, false});
-          before += words[from + j];
+          r.pieces.push_back({words[from + j], x + gap * j + before, v, false});
+          before += wordW[from + j];
         }
         break;
       }
@@ -57,20 +75,27 @@ TWrappedText LayoutWrappedText(const std::string& text, int x, int y, float widt
 
   for (size_t k = 0; k < words.size(); ++k) {
     float v = static_cast<float>(y + (lineGap + H) * r.breaks);
-    if (TextWidth(line + " " + words[k]) > width) {
-      place(Trim(line), v, align, first, k, joined);
+    if (lineW + spaceW + wordW[k] > width) {
+      place(Trim(line), v, align, first, k, joinedW);
       line = words[k];
-      joined = words[k];
+      lineW = joinedW = wordW[k];
       first = k;
       ++r.breaks;
     } else {
-      line = line.empty() ? words[k] : line + " " + words[k];
-      joined += words[k];
+      if (line.empty()) {
+        line = words[k];
+        lineW = wordW[k];
+      } else {
+        line += " ";
+        line += words[k];
+        lineW += spaceW + wordW[k];
+      }
+      joinedW += wordW[k];
     }
   }
   // The last line of a text is never justified.
   place(line, static_cast<float>(y + (lineGap + H) * r.breaks), align == Align::JUSTIFY ? Align::LEFT : align, first,
-        words.size(), joined);
+        words.size(), joinedW);
   r.lastLine = line;
   return r;
 }
@@ -143,23 +168,27 @@ void DrawTextAligned(const std::string& text, int x, int y, const RGBPtr& outlin
 
 std::string DrawTextTruncated(const std::string& text, int x, int y, float width) {
   std::string shown;
-  size_t count = CodePointCount(text);
-  for (size_t i = 0; i < count; ++i) {
-    std::string candidate = ".." + SubstrCodePoints(text, i);
-    if (TextWidth(candidate) <= width) {
-      shown = candidate;
+  const std::vector<int> widths = CodePointWidths(text);
+  const int dots = TextWidth("..");
+  // Widths of the endings, longest first.
+  std::vector<long> ending(widths.size() + 1, 0);
+  for (size_t i = widths.size(); i-- > 0;) ending[i] = ending[i + 1] + widths[i];
+  for (size_t i = 0; i < widths.size(); ++i)
+    if (dots + ending[i] <= width) {
+      shown = ".." + SubstrCodePoints(text, i);
       break;
     }
-  }
   DrawText(shown, static_cast<float>(x), static_cast<float>(y));
   return shown;
 }
 
 std::string TruncateText(const std::string& text, float width) {
   if (TextWidth(text) <= width) return text;
-  for (size_t n = CodePointCount(text); n-- > 0;) {
-    std::string candidate = SubstrCodePoints(text, 0, n) + "..";
-    if (TextWidth(candidate) <= width) return candidate;
-  }
+  const std::vector<int> widths = CodePointWidths(text);
+  const int dots = TextWidth("..");
+  std::vector<long> beginning(widths.size() + 1, 0);
+  for (size_t i = 0; i < widths.size(); ++i) beginning[i + 1] = beginning[i] + widths[i];
+  for (size_t n = widths.size(); n-- > 0;)
+    if (beginning[n] + dots <= width) return SubstrCodePoints(text, 0, n) + "..";
   return "";
 }

@@ -2,6 +2,9 @@
 // the ".." cut.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "framework/StringUtils.h"
 #include "framework/TextLayout.h"
 #include "tests/framework/GuiTestSupport.h"
 
@@ -122,6 +125,84 @@ TEST_F(TextLayout, truncationKeepsTheEndingBehindTwoDots) {
   EXPECT_EQ(TruncateText(text, static_cast<float>(TextWidth(text))), text);
   EXPECT_EQ(TruncateText(text, static_cast<float>(TextWidth("abc.."))), "abc..");
   EXPECT_EQ(TruncateText(text, 1), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The layout as first written, measuring each line again with every word added: the
+// same pieces, in time quadratic in a line's length. Kept as the reference.
+std::vector<TTextPiece> OldLayout(const std::string& text, int x, int y, float width, const std::string& align,
+                                  int lineGap) {
+  auto words = SplitString(text + " ", " ");
+  const int H = TextHeight("A");
+  std::vector<TTextPiece> pieces;
+  int breaks = 0;
+  std::string line, joined;
+  size_t first = 0;
+  auto place = [&](const std::string& t, float v, const std::string& a, size_t from, size_t to,
+                   const std::string& w) {
+    if (a == "LEFT") pieces.push_back({t, static_cast<float>(x), v, false});
+    if (a == "RIGHT") pieces.push_back({t, x + width - TextWidth(t), v, false});
+    if (a == "CENTER")
+      pieces.push_back({t, static_cast<float>(static_cast<int>(x + width / 2 - TextWidth(t) / 2)), v, false});
+    if (a == "JUSTIFY") {
+      size_t count = to - from;
+      float gap = count > 1 ? (width - TextWidth(w)) / static_cast<float>(count - 1) : 8.0f;
+      std::string before;
+      for (size_t j = 0; j < count; ++j) {
+        pieces.push_back({words[from + j], x + gap * j + TextWidth(before), v, false});
+        before += words[from + j];
+      }
+    }
+  };
+  for (size_t k = 0; k < words.size(); ++k) {
+    float v = static_cast<float>(y + (lineGap + H) * breaks);
+    if (TextWidth(line + " " + words[k]) > width) {
+      place(Trim(line), v, align, first, k, joined);
+      line = joined = words[k];
+      first = k;
+      ++breaks;
+    } else {
+      line = line.empty() ? words[k] : line + " " + words[k];
+      joined += words[k];
+    }
+  }
+  place(line, static_cast<float>(y + (lineGap + H) * breaks), align == "JUSTIFY" ? "LEFT" : align, first,
+        words.size(), joined);
+  return pieces;
+}
+
+TEST_F(TextLayout, linesGrowInLinearTimeAndBreakAsBefore) {
+  std::srand(5);
+  const char* const vocabulary[] = {"a", "park", "Zażółć", "gęślą", "", "WWWWWW", "i.", "\xE9t\xE9", "jaźń"};
+  for (int round = 0; round < 200; ++round) {
+    std::string text;
+    for (int k = std::rand() % 30; k > 0; --k) text += std::string(vocabulary[std::rand() % 9]) + " ";
+    if (std::rand() % 2) text += vocabulary[std::rand() % 9];
+    const float width = static_cast<float>(std::rand() % 400);
+    for (const char* align : {"LEFT", "RIGHT", "CENTER", "JUSTIFY"}) {
+      const auto now = LayoutWrappedText(text, 7, 9, width, align, nullptr, 3).pieces;
+      const auto before = OldLayout(text, 7, 9, width, align, 3);
+      ASSERT_EQ(now.size(), before.size()) << text << " " << align << " " << width;
+      for (size_t k = 0; k < now.size(); ++k) {
+        EXPECT_EQ(now[k].text, before[k].text) << text << " " << align;
+        EXPECT_EQ(now[k].x, before[k].x) << text << " " << align;
+        EXPECT_EQ(now[k].y, before[k].y) << text << " " << align;
+      }
+    }
+  }
+
+  // A 60 KB caption without a width (one line) once took 1.5 s a frame.
+  std::string caption;
+  while (caption.size() < 60000) caption += "word ";
+  const auto one = LayoutWrappedText(caption, 0, 0, 1e7f, "LEFT", nullptr, 0);
+  EXPECT_EQ(one.breaks, 0);
+  ASSERT_EQ(one.pieces.size(), 1u);
+  EXPECT_EQ(Trim(one.pieces[0].text), Trim(caption));
+  EXPECT_EQ(TruncateText(caption, 100).substr(0, 4), "word");
+  EXPECT_EQ(DrawTextTruncated(caption, 0, 0, 100).substr(0, 2), "..");
 }
 
 }  // namespace
