@@ -1,5 +1,8 @@
 #include "framework/TPxlFont.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "framework/FontCache.h"
 #include "framework/Paths.h"
 #include "framework/ReportError.h"
@@ -9,13 +12,29 @@
 
 std::vector<PxlFontPtr> fontList;
 
+namespace {
+// Layouts use 15 to 36 pixels; twice the largest is as large as a caption can be.
+// Each size of a font is a glyph atlas of its own, so beyond these a layout's fonts
+// would cost memory no screen needs.
+constexpr int MIN_FONT_SIZE = 6;
+constexpr int MAX_FONT_SIZE = 72;
+// A screen declares at most four fonts.
+constexpr size_t MAX_LAYOUT_FONTS = 16;
+}  // namespace
+
 PxlFontPtr TPxlFont::createFromList(const std::string& name, const GuiEntries& entries, TGui* gui) {
+  if (gui && gui->_fonts.size() >= MAX_LAYOUT_FONTS) {
+    ReportError("Zbyt wiele czcionek w pliku (ponad " + std::to_string(MAX_LAYOUT_FONTS) + ") : " + name);
+    return nullptr;
+  }
   int size = 12;
   std::string path;
   for (const auto& e : entries) {
     std::string key = UpperCase(e->_typ);
     if (key == "SIZE") {
-      size = std::atoi(e->_value.c_str());
+      const long asked = std::strtol(e->_value.c_str(), nullptr, 10);
+      size = static_cast<int>(std::clamp<long>(asked, MIN_FONT_SIZE, MAX_FONT_SIZE));
+      if (size != asked) ReportError("Zly rozmiar czcionki " + e->_value + " : " + name);
     } else if (key == "URL") {
       if (!GetFont(dataRoot + e->_value, 12)) {
         ReportError("Nie moge znalezc czcionki : " + e->_value +

@@ -176,6 +176,11 @@ bool LoadFileBytes(const std::string& path, std::string& out) {
   if (FileType(path) != PathType::File) return false;
   int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return false;
+  struct stat info;
+  if (::fstat(fd, &info) == 0 && info.st_size > static_cast<off_t>(MAX_FILE_BYTES)) {
+    ::close(fd);
+    return false;
+  }
   char buf[65536];
   bool ok = true;
   for (;;) {
@@ -183,6 +188,10 @@ bool LoadFileBytes(const std::string& path, std::string& out) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) ok = false;
     if (n <= 0) break;
+    if (out.size() + static_cast<size_t>(n) > MAX_FILE_BYTES) {
+      ok = false;
+      break;
+    }
     out.append(buf, static_cast<size_t>(n));
   }
   ::close(fd);

@@ -1,6 +1,7 @@
 #pragma once
 // Files and folders. Every game path goes through ResolvePath, so a path the game
 // spells in another letter case than the file on disk still finds it.
+#include <cstddef>
 #include <string>
 
 enum class PathType { None = 0, File = 1, Folder = 2 };
@@ -12,7 +13,12 @@ PathType FileType(const std::string& path);  // resolves first
 bool CreateFolder(const std::string& path);   // one level; true when it exists afterwards
 bool CreateFolders(const std::string& path);  // every missing level
 
-// Whole-file bytes, no decoding. False (and `out` empty) when the file cannot be read.
+// The largest file the game reads, a piece of music, is a few megabytes: a file beyond
+// this is no file of the game's, and is refused instead of read into memory.
+inline constexpr size_t MAX_FILE_BYTES = size_t{64} << 20;
+
+// Whole-file bytes, no decoding. False (and `out` empty) when the file cannot be read
+// or is larger than MAX_FILE_BYTES.
 bool LoadFileBytes(const std::string& path, std::string& out);
 // Writes to a temporary file in the same folder and renames it over the target, so a
 // failed write never destroys the old file. On failure `error` says why.

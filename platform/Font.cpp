@@ -16,6 +16,14 @@ constexpr const char* BUILT_IN_PATH = "/usr/share/fonts/truetype/dejavu/DejaVuSa
 constexpr int BUILT_IN_SIZE = 14;
 constexpr int FIRST = 32, LAST = 383;  // Latin-1 and Latin Extended-A (Polish letters)
 constexpr int ATLAS_WIDTH = 512;
+// Layouts ask for 12 to 36 pixels; the largest size any text of the game could use.
+constexpr int MAX_PIXEL_SIZE = 128;
+// A real glyph fits in about twice the pixel size; a malformed font's glyph of
+// thousands of pixels at 12 px is skipped before it is rendered.
+constexpr int MAX_GLYPH_SCALE = 3;
+// The glyphs of the largest size need about 4,000 rows; more is a malformed font, and
+// glyphs that do not fit are left out (8 MB of atlas at most).
+constexpr int MAX_ATLAS_HEIGHT = 4096;
 
 struct Glyph {
   SDL_Rect cell{0, 0, 0, 0};  // in the atlas
@@ -29,6 +37,8 @@ struct Glyph {
 class TFreeTypeFont : public TImageFont {
  public:
   int size() const override { return pixelSize; }
+  size_t bytes() const override { return atlasBytes; }
+  size_t atlasBytes = 0;
   int pixelSize = 0;
   int lineHeight = 0;
   bool smooth = true;
@@ -61,11 +71,9 @@ void blit(const FT_Bitmap& bitmap, TPixmap& atlas, int x, int y) {
   }
 }
 
-std::shared_ptr<TFreeTypeFont> rasterise(const std::string& path, int pixelSize, bool smooth) {
+std::shared_ptr<TFreeTypeFont> rasterise(const std::string& bytes, int pixelSize, bool smooth) {
   FT_Library lib = library();
-  if (!lib || pixelSize <= 0 || pixelSize > 512) return nullptr;
-  std::string bytes;
-  if (!LoadFileBytes(path, bytes)) return nullptr;
+  if (!lib || pixelSize <= 0 || pixelSize > MAX_PIXEL_SIZE) return nullptr;
   FT_Face face = nullptr;
   if (FT_New_Memory_Face(lib, reinterpret_cast<const FT_Byte*>(bytes.data()),
                          static_cast<FT_Long>(bytes.size()), 0, &face) != 0)
@@ -80,7 +88,23 @@ std::shared_ptr<TFreeTypeFont> rasterise(const std::string& path, int pixelSize,
   int ascender = static_cast<int>(std::lround(face->size->metrics.ascender / 64.0));
   int descender = static_cast<int>(std::lround(face->size->metrics.descender / 64.0));
   font->lineHeight = ascender - descender;
-  FT_Int32 loadFlags = FT_LOAD_RENDER | (smooth ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO);
+  const FT_Int32 loadFlags = smooth ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
+  const FT_Render_Mode renderMode = smooth ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO;
+  const long maxExtent = static_cast<long>(MAX_GLYPH_SCALE) * pixelSize;
+  // Loads the glyph's outline and renders it only when its box is of a sane size.
+  auto loadGlyph = [&](FT_UInt index) {
+    if (FT_Load_Glyph(face, index, loadFlags) != 0) return false;
+    const FT_Glyph_Metrics& m = face->glyph->metrics;
+    if (m.width / 64 > maxExtent || m.height / 64 > maxExtent || m.width < 0 || m.height < 0) return false;
+    if (face->glyph->format != FT_GLYPH_FORMAT_BITMAP && FT_Render_Glyph(face->glyph, renderMode) != 0)
+      return false;
+    // blit reads grey bytes or single bits, rows going down.
+    const FT_Bitmap& b = face->glyph->bitmap;
+    if (b.width == 0 || b.rows == 0) return true;  // a blank: only its advance counts
+    if (b.pixel_mode != FT_PIXEL_MODE_GRAY && b.pixel_mode != FT_PIXEL_MODE_MONO) return false;
+    if (b.pitch < 0) return false;
+    return b.width <= static_cast<unsigned>(maxExtent) && b.rows <= static_cast<unsigned>(maxExtent);
+  };
 
   // Two passes: measure the packing, then render into an atlas of the right height.
   // Glyphs sit in rows with a pixel of space around each, so linear filtering
@@ -94,7 +118,7 @@ std::shared_ptr<TFreeTypeFont> rasterise(const std::string& path, int pixelSize,
   for (int code = FIRST; code <= LAST; ++code) {
     if (code >= 127 && code < 160) continue;  // control codes have no glyph
     FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
-    if (index == 0 || FT_Load_Glyph(face, index, loadFlags) != 0) continue;
+    if (index == 0 || !loadGlyph(index)) continue;
     FT_GlyphSlot slot = face->glyph;
     Glyph& g = font->glyphs[code];
     g.advance = static_cast<int>(std::lround(slot->advance.x / 64.0));
@@ -102,10 +126,18 @@ std::shared_ptr<TFreeTypeFont> rasterise(const std::string& path, int pixelSize,
     g.top = ascender - slot->bitmap_top;
     int w = static_cast<int>(slot->bitmap.width), h = static_cast<int>(slot->bitmap.rows);
     if (w == 0 || h == 0) continue;
+    if (w + 2 > ATLAS_WIDTH) {
+      g.advance = 0;
+      continue;
+    }
     if (penX + w + 1 > ATLAS_WIDTH) {
       penX = 1;
       penY += rowHeight + 1;
       rowHeight = 0;
+    }
+    if (penY + h + 1 > MAX_ATLAS_HEIGHT) {
+      g.advance = 0;
+      continue;
     }
     placed.push_back({code, penX, penY, w, h});
     g.cell = {penX, penY, w, h};
@@ -115,9 +147,10 @@ std::shared_ptr<TFreeTypeFont> rasterise(const std::string& path, int pixelSize,
   TPixmap pixels(ATLAS_WIDTH, penY + rowHeight + 1);
   for (const Placed& p : placed) {
     FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(p.code));
-    if (FT_Load_Glyph(face, index, loadFlags) == 0) blit(face->glyph->bitmap, pixels, p.x, p.y);
+    if (loadGlyph(index)) blit(face->glyph->bitmap, pixels, p.x, p.y);
   }
   FT_Done_Face(face);
+  font->atlasBytes = static_cast<size_t>(pixels.width()) * pixels.height() * 4;
   int flags = smooth ? ImageFlags::FILTERED : 0;
   font->atlas = std::make_shared<gfx::TTextureImage>(
       std::make_shared<TPixmap>(std::move(pixels)),
@@ -146,7 +179,13 @@ const TFreeTypeFont* active() {
 }  // namespace
 
 FontPtr LoadImageFont(const std::string& path, int pixelSize, bool smooth) {
-  return rasterise(path.empty() ? std::string(BUILT_IN_PATH) : ResolvePath(path), pixelSize, smooth);
+  std::string bytes;
+  if (!LoadFileBytes(path.empty() ? std::string(BUILT_IN_PATH) : ResolvePath(path), bytes)) return nullptr;
+  return rasterise(bytes, pixelSize, smooth);
+}
+
+FontPtr LoadImageFontFromMemory(const std::string& bytes, int pixelSize, bool smooth) {
+  return rasterise(bytes, pixelSize, smooth);
 }
 
 void SetImageFont(const FontPtr& font) {

@@ -31,6 +31,17 @@ void TPixmap::setPixel(int x, int y, uint32_t argb) {
 
 namespace {
 
+// The game's largest picture is a 1024 by 768 screen background. A header claiming
+// far more (16384 by 16384 in a 69-byte file) is refused before anything is
+// allocated: four times that side, and four megapixels (16 MB decoded) in all.
+constexpr uint32_t MAX_PICTURE_SIDE = 4096;
+constexpr uint64_t MAX_PICTURE_PIXELS = uint64_t{4} << 20;
+
+bool usableSize(uint32_t width, uint32_t height) {
+  return width > 0 && height > 0 && width <= MAX_PICTURE_SIDE && height <= MAX_PICTURE_SIDE &&
+         uint64_t{width} * height <= MAX_PICTURE_PIXELS;
+}
+
 std::shared_ptr<TPixmap> decodePng(const std::string& bytes) {
   png_image image;
   std::memset(&image, 0, sizeof image);
@@ -38,7 +49,7 @@ std::shared_ptr<TPixmap> decodePng(const std::string& bytes) {
   if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) return nullptr;
   image.format = PNG_FORMAT_RGBA;
   // Refuse absurd sizes before allocating: a broken header must not eat the memory.
-  if (image.width == 0 || image.height == 0 || image.width > 16384 || image.height > 16384) {
+  if (!usableSize(image.width, image.height)) {
     png_image_free(&image);
     return nullptr;
   }
@@ -78,8 +89,7 @@ std::shared_ptr<TPixmap> decodeJpeg(const std::string& bytes) {
   jpeg_create_decompress(&info);
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()),
                static_cast<unsigned long>(bytes.size()));
-  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || info.image_width > 16384 ||
-      info.image_height > 16384) {
+  if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || !usableSize(info.image_width, info.image_height)) {
     jpeg_destroy_decompress(&info);
     return nullptr;
   }
@@ -114,9 +124,9 @@ bool opaque(const TPixmap& pixmap) {
 }
 
 // A masked picture without transparency of its own (a JPEG, an RGB PNG) treats pure
-// black as transparent; pictures with an alpha channel keep theirs.
-std::shared_ptr<TPixmap> prepared(const TPixmap& source, int flags) {
-  auto picture = std::make_shared<TPixmap>(source);
+// black as transparent; pictures with an alpha channel keep theirs. Changes the
+// picture in place: a decoded picture is not copied again.
+std::shared_ptr<TPixmap> prepared(std::shared_ptr<TPixmap> picture, int flags) {
   if ((flags & ImageFlags::MASKED) && opaque(*picture)) {
     uint8_t* p = picture->data();
     size_t n = static_cast<size_t>(picture->width()) * picture->height();
@@ -126,16 +136,16 @@ std::shared_ptr<TPixmap> prepared(const TPixmap& source, int flags) {
   return picture;
 }
 
-ImagePtr imageOfCells(const TPixmap& source, int cellWidth, int cellHeight, int firstCell,
+ImagePtr imageOfCells(std::shared_ptr<TPixmap> source, int cellWidth, int cellHeight, int firstCell,
                       int cellCount, int flags) {
-  if (cellWidth <= 0 || cellHeight <= 0 || firstCell < 0 || cellCount <= 0) return nullptr;
-  int columns = source.width() / cellWidth;
-  int rows = source.height() / cellHeight;
-  if (columns == 0 || rows == 0 || firstCell + cellCount > columns * rows) return nullptr;
+  if (!source || cellWidth <= 0 || cellHeight <= 0 || firstCell < 0 || cellCount <= 0) return nullptr;
+  int columns = source->width() / cellWidth;
+  int rows = source->height() / cellHeight;
+  if (columns == 0 || rows == 0 || cellCount > columns * rows - firstCell) return nullptr;
   std::vector<SDL_Rect> cells;
   for (int i = firstCell; i < firstCell + cellCount; ++i)
     cells.push_back({(i % columns) * cellWidth, (i / columns) * cellHeight, cellWidth, cellHeight});
-  return std::make_shared<gfx::TTextureImage>(prepared(source, flags), std::move(cells), flags);
+  return std::make_shared<gfx::TTextureImage>(prepared(std::move(source), flags), std::move(cells), flags);
 }
 
 }  // namespace
@@ -143,6 +153,10 @@ ImagePtr imageOfCells(const TPixmap& source, int cellWidth, int cellHeight, int 
 std::shared_ptr<TPixmap> LoadPixmap(const std::string& path) {
   std::string bytes;
   if (!LoadFileBytes(ResolvePath(path), bytes)) return nullptr;
+  return DecodePixmap(bytes);
+}
+
+std::shared_ptr<TPixmap> DecodePixmap(const std::string& bytes) {
   static const unsigned char pngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   if (bytes.size() >= 8 && std::memcmp(bytes.data(), pngSignature, 8) == 0) return decodePng(bytes);
   if (bytes.size() >= 3 && static_cast<unsigned char>(bytes[0]) == 0xff &&
@@ -170,17 +184,19 @@ bool SavePixmapPNG(const TPixmap& pixmap, const std::string& path) {
 
 ImagePtr LoadImage(const std::string& path, int flags) {
   auto pixmap = LoadPixmap(path);
-  return pixmap ? LoadImageFromPixmap(*pixmap, flags) : nullptr;
+  if (!pixmap) return nullptr;
+  const int w = pixmap->width(), h = pixmap->height();
+  return imageOfCells(std::move(pixmap), w, h, 0, 1, flags);
 }
 
 ImagePtr LoadAnimImage(const std::string& path, int cellWidth, int cellHeight, int firstCell,
                        int cellCount, int flags) {
   auto pixmap = LoadPixmap(path);
-  return pixmap ? imageOfCells(*pixmap, cellWidth, cellHeight, firstCell, cellCount, flags) : nullptr;
+  return imageOfCells(std::move(pixmap), cellWidth, cellHeight, firstCell, cellCount, flags);
 }
 
 ImagePtr LoadImageFromPixmap(const TPixmap& pixmap, int flags) {
-  return imageOfCells(pixmap, pixmap.width(), pixmap.height(), 0, 1, flags);
+  return imageOfCells(std::make_shared<TPixmap>(pixmap), pixmap.width(), pixmap.height(), 0, 1, flags);
 }
 
 void SetImageHandle(TImage& image, float x, float y) {

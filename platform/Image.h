@@ -23,6 +23,9 @@ class TPixmap {
 };
 
 std::shared_ptr<TPixmap> LoadPixmap(const std::string& path);  // PNG or JPEG by content
+// The same from the file's bytes. Null when they are no picture, or one of a size no
+// screen of the game could show (refused before its pixels are allocated).
+std::shared_ptr<TPixmap> DecodePixmap(const std::string& bytes);
 bool SavePixmapPNG(const TPixmap& pixmap, const std::string& path);
 
 namespace ImageFlags {

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 
+#include "framework/FontCache.h"
 #include "framework/TButton.h"
+#include "framework/TPxlFont.h"
 #include "framework/TText.h"
 #include "tests/framework/GuiTestSupport.h"
 
@@ -289,6 +291,54 @@ TEST_F(GuiLayout, everyShippedLayoutLoadsCleanly) {
     }
   }
   EXPECT_GT(files, 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuiLayout, menuDeclarationsNestedBeyondTheLimitAreRefused) {
+  // About 30,000 levels in 240 KB once overflowed the stack.
+  std::string text = "BAR bar { ";
+  for (int k = 0; k < 30000; ++k) text += "menu m { ";
+  for (int k = 0; k < 30000; ++k) text += "} ";
+  text += "} BUTTON after { TYP = TEXT_BUTTON }";
+  std::string reported;
+  auto gui = layout(text, &reported);
+  EXPECT_NE(reported.find("Zbyt gleboko zagniezdzone deklaracje"), std::string::npos);
+  EXPECT_TRUE(gui->getItem("after"));
+
+  // Nesting a menu bar really uses still reads.
+  gui = layout("BAR ok { menu a { TITLE = A menu b { TITLE = B menu c { TITLE = C } } } }", &reported);
+  EXPECT_EQ(reported.find("Zbyt gleboko"), std::string::npos);
+  EXPECT_TRUE(gui->getItem("ok"));
+}
+
+TEST_F(GuiLayout, fontDeclarationsAreBoundedInSizeCountAndCache) {
+  std::filesystem::copy_file(TEST_FONT, folder + "/font.ttf");
+  // 51 blocks of sizes 400 to 450 in under 3 KB once took 7 GB.
+  std::string text;
+  for (int k = 0; k < 51; ++k)
+    text += "FONT f" + std::to_string(k) + " { URL = font.ttf SIZE = " + std::to_string(400 + k) + " }\n";
+  std::string reported;
+  auto gui = layout(text, &reported);
+  EXPECT_NE(reported.find("Zly rozmiar czcionki 400"), std::string::npos);
+  EXPECT_NE(reported.find("Zbyt wiele czcionek"), std::string::npos);
+  EXPECT_LE(gui->_fonts.size(), 16u);
+  for (const auto& f : gui->_fonts) EXPECT_LE(f->_font->size(), 72);
+
+  // Every size from 40 to 72 over three screens: the cache keeps what its budget holds.
+  std::vector<GuiPtr> screens;
+  for (int from = 40; from <= 72; from += 11) {
+    std::string sizes;
+    for (int s = from; s < from + 11 && s <= 72; ++s)
+      sizes += "FONT s" + std::to_string(s) + " { URL = font.ttf SIZE = " + std::to_string(s) + " }\n";
+    screens.push_back(layout(sizes));
+    EXPECT_LE(FontCacheBytes(), FONT_CACHE_BYTES);
+    EXPECT_LE(FontCacheEntries().size(), FONT_CACHE_ENTRIES);
+  }
+  ASSERT_TRUE(TPxlFont::getByID("s40", screens[0].get()));
+  EXPECT_EQ(TPxlFont::getByID("s40", screens[0].get())->_font->size(), 40);  // held by its screen
 }
 
 }  // namespace
