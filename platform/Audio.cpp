@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <new>
+#include <stdexcept>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +22,13 @@ namespace {
 
 constexpr int MIX_RATE = 44100;
 constexpr int MIX_CHANNELS = 2;
+// Ogg Vorbis streams run at 8 to 192 kHz. A rate outside (1 Hz in a broken header)
+// would make the resampler ask for gigabytes.
+constexpr long MIN_SAMPLE_RATE = 8000;
+constexpr long MAX_SAMPLE_RATE = 192000;
+// The longest piece of music lasts a few minutes; a stream decoding to more than this
+// (30 minutes of stereo at 44.1 kHz, 318 MB) is refused instead of filling memory.
+constexpr size_t MAX_SOUND_FRAMES = size_t{30} * 60 * MIX_RATE;
 
 bool decodeOgg(const std::string& bytes, std::vector<int16_t>* pcm, double& ms);
 
@@ -172,22 +181,27 @@ std::vector<int16_t> resample(const std::vector<int16_t>& in, long rate) {
   return out;
 }
 
-// Decodes a whole Ogg Vorbis stream into `pcm` (stereo at the mixing rate) and gives
-// its length; with no `pcm` it only checks the stream and reads the length.
-bool decodeOgg(const std::string& bytes, std::vector<int16_t>* pcm, double& ms) {
-  MemoryFile file{&bytes};
+// An open stream, cleared however its decoding ends.
+struct OpenOgg {
   OggVorbis_File vf;
+  bool open = false;
+  ~OpenOgg() {
+    if (open) ov_clear(&vf);
+  }
+};
+
+bool decodeOggUnguarded(const std::string& bytes, std::vector<int16_t>* pcm, double& ms) {
+  MemoryFile file{&bytes};
+  OpenOgg ogg;
+  OggVorbis_File& vf = ogg.vf;
   ov_callbacks callbacks{memRead, memSeek, nullptr, memTell};
   if (ov_open_callbacks(&file, &vf, nullptr, 0, callbacks) != 0) return false;
+  ogg.open = true;
   const vorbis_info* info = ov_info(&vf, -1);
   const long rate = info ? info->rate : 0;
-  if (rate <= 0) {
-    ov_clear(&vf);
-    return false;
-  }
+  if (rate < MIN_SAMPLE_RATE || rate > MAX_SAMPLE_RATE) return false;
   if (!pcm) {
     const ogg_int64_t frames = ov_pcm_total(&vf, -1);
-    ov_clear(&vf);
     ms = static_cast<double>(frames) * 1000.0 / static_cast<double>(rate);
     return frames >= 0;
   }
@@ -207,17 +221,40 @@ bool decodeOgg(const std::string& bytes, std::vector<int16_t>* pcm, double& ms) 
     if (n == 0) break;
     const vorbis_info* li = ov_info(&vf, link);
     const size_t channels = li && li->channels > 0 ? static_cast<size_t>(li->channels) : 1;
+    // A chained stream may change its rate part way; the whole sound is resampled at
+    // the first one, so a link at an implausible rate is refused as well.
+    if (!li || li->rate < MIN_SAMPLE_RATE || li->rate > MAX_SAMPLE_RATE) {
+      ok = false;
+      break;
+    }
     const size_t samples = static_cast<size_t>(n) / sizeof(int16_t);
     for (size_t f = 0; f + channels <= samples; f += channels) {
       stereo.push_back(buf[f]);
       stereo.push_back(channels > 1 ? buf[f + 1] : buf[f]);
     }
+    // Frames at the stream's rate; resampled they may grow by the ratio to the mix.
+    if (stereo.size() / 2 > MAX_SOUND_FRAMES * static_cast<size_t>(rate) / MIX_RATE) {
+      ok = false;
+      break;
+    }
   }
-  ov_clear(&vf);
   if (!ok) return false;
   ms = static_cast<double>(stereo.size() / 2) * 1000.0 / static_cast<double>(rate);
   *pcm = resample(stereo, rate);
   return true;
+}
+
+// Decodes a whole Ogg Vorbis stream into `pcm` (stereo at the mixing rate) and gives
+// its length; with no `pcm` it only checks the stream and reads the length. A sound
+// too large for the memory left is a sound that failed to load, not the game's end.
+bool decodeOgg(const std::string& bytes, std::vector<int16_t>* pcm, double& ms) {
+  try {
+    return decodeOggUnguarded(bytes, pcm, ms);
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
+  }
+  if (pcm) pcm->clear();
+  return false;
 }
 
 ChannelState* find(Channel ch) {
@@ -263,6 +300,10 @@ void MixAudio(int16_t* out, int frameCount) {
 SoundPtr LoadSound(const std::string& path, bool loop) {
   std::string bytes;
   if (!LoadFileBytes(path, bytes)) return nullptr;
+  return LoadSoundFromBytes(std::move(bytes), loop);
+}
+
+SoundPtr LoadSoundFromBytes(std::string bytes, bool loop) {
   ensureAudio();
   double ms = 0;
   std::vector<int16_t> pcm;

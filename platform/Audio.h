@@ -18,7 +18,10 @@ using SoundPtr = std::shared_ptr<TSound>;
 // (StopChannel frees it, a finished non-looping channel stays queryable).
 using Channel = int;
 
-SoundPtr LoadSound(const std::string& path, bool loop);  // null on failure
+// Null on failure: no Ogg Vorbis stream, a sample rate outside 8 to 192 kHz, or more
+// than 30 minutes of sound.
+SoundPtr LoadSound(const std::string& path, bool loop);
+SoundPtr LoadSoundFromBytes(std::string bytes, bool loop);  // the same from the file's bytes
 Channel CueSound(const SoundPtr& sound);  // allocated paused
 Channel PlaySound(const SoundPtr& sound);
 void SetChannelVolume(Channel ch, float volume);  // 0..1

@@ -6,6 +6,10 @@
 
 namespace {
 
+// A day of play at 60 frames a second is about five million frames; a frame number
+// beyond this is a typo, and refusing it keeps "click" (frame + 1) from overflowing.
+constexpr long MAX_FRAME = 1000000000;
+
 bool number(const std::string& token, long& out) {
   const char* end = token.data() + token.size();
   auto [ptr, ec] = std::from_chars(token.data(), end, out);
@@ -98,7 +102,7 @@ bool TTestScript::parse(const std::string& text, std::vector<std::string>* probl
     long frame = -1;
     std::vector<TScriptCommand> parsed;
     in >> at;
-    bool good = at.size() > 1 && at[0] == '@' && number(at.substr(1), frame) && frame >= 0 &&
+    bool good = at.size() > 1 && at[0] == '@' && number(at.substr(1), frame) && frame >= 0 && frame <= MAX_FRAME &&
                 parseCommand(frame, in, parsed);
     if (good) {
       list.insert(list.end(), parsed.begin(), parsed.end());

@@ -4,7 +4,7 @@
 //   # a comment; blank lines are ignored
 //   @<frame> <command> [arguments]
 //
-// Frame N is the frame drawn after N page flips (the first frame is 0). Input due at
+// Frame N is the frame drawn after N page flips (the first frame is 0; at most 10^9). Input due at
 // frame N is fed to the input layer right after flip N (frame 0's at the first poll),
 // so frame N's own update sees it; a shot at frame N saves frame N as it is presented.
 //

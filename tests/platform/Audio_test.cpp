@@ -217,3 +217,48 @@ TEST_F(AudioTest, mixerPlaysChannelsAtTheirVolumesAndLoops) {
   EXPECT_EQ(mixed(N), loud);  // the loop starts over, now alone
   StopChannel(looped);
 }
+
+namespace {
+
+// The Ogg page checksum: CRC-32, polynomial 0x04c11db7, no reflection, over the page
+// with its checksum field zero.
+uint32_t OggCrc(const std::string& page) {
+  uint32_t crc = 0;
+  for (unsigned char byte : page) {
+    crc ^= uint32_t{byte} << 24;
+    for (int k = 0; k < 8; ++k) crc = crc & 0x80000000u ? (crc << 1) ^ 0x04c11db7u : crc << 1;
+  }
+  return crc;
+}
+
+// The stream with its identification header's sample rate replaced, page checksum
+// made good again, so only the rate is wrong.
+std::string WithSampleRate(std::string ogg, uint32_t rate) {
+  const size_t segments = static_cast<unsigned char>(ogg[26]);
+  size_t bodyLength = 0;
+  for (size_t k = 0; k < segments; ++k) bodyLength += static_cast<unsigned char>(ogg[27 + k]);
+  const size_t body = 27 + segments, pageEnd = body + bodyLength;
+  for (int k = 0; k < 4; ++k) ogg[body + 12 + k] = static_cast<char>((rate >> (8 * k)) & 0xff);
+  for (int k = 0; k < 4; ++k) ogg[22 + k] = 0;
+  const uint32_t crc = OggCrc(ogg.substr(0, pageEnd));
+  for (int k = 0; k < 4; ++k) ogg[22 + k] = static_cast<char>((crc >> (8 * k)) & 0xff);
+  return ogg;
+}
+
+TEST_F(AudioTest, implausibleSampleRatesAreRefusedNotResampled) {
+  const std::string good = makeOgg(1, 22050, 2205);
+  ASSERT_FALSE(good.empty());
+  ASSERT_TRUE(LoadSoundFromBytes(WithSampleRate(good, 22050), false));  // the patch itself is sound
+  // A rate of 1 once made the resampler ask for 28 GB and ended the game.
+  for (uint32_t rate : {0u, 1u, 7999u, 192001u, 0x7fffffffu}) {
+    SoundPtr sound = LoadSoundFromBytes(WithSampleRate(good, rate), false);
+    EXPECT_FALSE(sound) << rate;
+    if (!sound) continue;
+    const Channel ch = PlaySound(sound);
+    std::vector<int16_t> out(2 * 64);
+    MixAudio(out.data(), 64);
+    StopChannel(ch);
+  }
+}
+
+}  // namespace

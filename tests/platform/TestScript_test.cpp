@@ -110,3 +110,19 @@ TEST_F(ScriptedRun, inputArrivesAtItsFrameAndShotsAreWritten) {
 }
 
 }  // namespace
+
+TEST(TestScript, frameNumbersBeyondTheLimitAreRefused) {
+  // Near the 64-bit limit "click" (frame + 1) overflowed.
+  for (const char* line : {"@9223372036854775807 click 1", "@9223372036854775806 key 13", "@1000000001 quit",
+                           "@99999999999999999999 quit"}) {
+    TTestScript script;
+    std::vector<std::string> problems;
+    EXPECT_FALSE(script.parse(line, &problems)) << line;
+    EXPECT_TRUE(script.commands().empty()) << line;
+    EXPECT_EQ(problems.size(), 1u) << line;
+  }
+  TTestScript script;
+  ASSERT_TRUE(script.parse("@1000000000 click 1"));
+  ASSERT_EQ(script.commands().size(), 2u);
+  EXPECT_EQ(script.commands()[1].frame, 1000000001);
+}
