@@ -12,3 +12,8 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-
 cmake --build build-sanitize -j"${JOBS:-$(nproc)}" --target playthrough_tests
 cd build-sanitize
 LUMBRISE_PLAYTHROUGH_LEVELS=1,3,5 ctest -L playthrough --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600
+
+# Every reader of outside input fuzzed for 20 s (four at a time) on seeds from the game's
+# files and what earlier runs found; a finding fails the run.
+cd ..
+bash tools/fuzz.sh 20

@@ -1,0 +1,43 @@
+// Level files: read in a match mode against the shipped type tables, searched by
+// every match finder from every cell, and written back.
+#include "board/TLevel.h"
+#include "board/TM3Frame.h"
+#include "board/TM3Game.h"
+#include "framework/StringUtils.h"
+#include "framework/TKvdFile.h"
+#include "fuzz/FuzzSupport.h"
+#include "shell/Paths.h"
+
+namespace {
+TM3Game* engine = nullptr;
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSetUp();
+  static TM3Game game;
+  game.loadSettings(dataRoot + "data/settings.dat");
+  game.loadTiles(dataRoot + "data/tiles.dat");
+  game.loadChips(dataRoot + "data/chips.dat");
+  game.loadBonusChips(dataRoot + "data/bonusy.dat");
+  game.loadFrame(dataRoot + "data/frames.dat");
+  engine = &game;
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  // The mode follows the length, so the shipped levels are seeds as they stand.
+  static const char* const modes[] = {"SWAP", "CHAIN", "GROUP"};
+  TKvdFile file;
+  file.loadFromText(DecodeFileText(FuzzBytes(data, size)), "fuzz.lvl");
+  LevelPtr level = LoadLevel(file, engine, modes[size % 3]);
+  engine->level = level;
+  for (const auto& cell : level->tile) {
+    engine->getMatchedChips(cell.get());
+    engine->getMatchedChipsSwap(cell.get());
+    engine->getMatchedChipsChain(cell.get());
+  }
+  level->toKvd();
+  CountPuzzleChips(file, *level);
+  engine->level = nullptr;
+  return 0;
+}
