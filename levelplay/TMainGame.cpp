@@ -196,7 +196,7 @@ void TMainGame::setLevel(const LevelPtr& lv) {
   m3Game->setLevelPosition(TimedGame() ? 512 : 534, 386);
   m3Game->_updateTiles();
   ClearFlyingTiles();
-  odpadList.clear();
+  ClearOdpady();
   // The editor binds levels without a player: nothing to save then.
   LevelHost().SaveProfile();
   for (auto& slot : chipTab) slot = nullptr;

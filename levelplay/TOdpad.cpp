@@ -37,6 +37,15 @@ OdpadPtr plainFall(TTile* tile, const ChipPtr& chip, float x, float y, float gra
 TM3Game* board() { return mainGame && mainGame->m3Game ? mainGame->m3Game.get() : nullptr; }
 }  // namespace
 
+void ClearOdpady() {
+  for (const OdpadPtr& od : odpadList.all()) {
+    if (!od->chip) continue;
+    if (od->chip->_odpad == od) od->chip->_odpad = nullptr;
+    od->chip = nullptr;
+  }
+  odpadList.clear();
+}
+
 OdpadPtr CreateOdpad(TTile& tile, int delayMs) {
   auto od = plainFall(&tile, tile.chip, cellX(tile), cellY(tile), 1, delayMs);
   if (od->chip && od->chip->cd && od->chip->cd->id > 101) od->chip->_odpad = od;

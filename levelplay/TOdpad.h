@@ -72,6 +72,9 @@ OdpadPtr CreateReplaceOdpad(TTile& tile, const ChipDataPtr& chipData);
 OdpadPtr CreateSendDownOdpad(TTile& tile, int delayMs);
 void UpdateOdpady();
 void DrawOdpady();
+// Empties the list when a level ends. A falling bonus chip and its falling copy point
+// at each other, so the pair is broken first: dropping the list alone leaked both.
+void ClearOdpady();
 
 // The board flush: every chip but puzzle chips and chips already on their way falls
 // off in a wave from the bottom row. It joins the falling chips already listed, so

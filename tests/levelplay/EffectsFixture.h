@@ -37,7 +37,7 @@ inline void ClearAllEffectLists() {
   fantomList.clear();
   emitterList.clear();
   ClearFlyingTiles();
-  odpadList.clear();
+  ClearOdpady();
   TFireWork::fireworkList.clear();
   flyingNapisList.clear();
   flyingResList.clear();

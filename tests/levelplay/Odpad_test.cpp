@@ -158,3 +158,29 @@ TEST_F(OdpadTest, EmptyListAppliesAPendingMatchTypeAtOnce) {
   EXPECT_EQ(board().matchType, TM3Game::SWAP);
   EXPECT_EQ(screen->changingMatchType, 0);
 }
+
+TEST_F(OdpadTest, LeavingTheLevelFreesFallingBonusChipsAndTheirCopies) {
+  ChipDataPtr bonus;
+  for (const auto& cd : board().bonusList)
+    if (cd->id > 101) bonus = cd;
+  ASSERT_TRUE(bonus);
+  std::vector<std::weak_ptr<TChip>> chips;
+  std::vector<std::weak_ptr<TOdpad>> falls;
+  for (int c = 0; c < 3; ++c) {
+    TTile& t = cell(1, c);
+    ChipPtr chip = NewChip(bonus);
+    t.setChip(chip);
+    chips.push_back(chip);
+    falls.push_back(CreateOdpad(t, 0));
+    t.chip = nullptr;  // the chip is off the board: only its fall holds it
+  }
+  for (int f = 0; f < 3; ++f) UpdateOdpady();  // still falling
+  ASSERT_EQ(odpadList.size(), 3u);
+  ASSERT_TRUE(chips[0].lock()->_odpad);
+  useLevel("data/levels/level-1.lvl");  // the next level
+  EXPECT_TRUE(odpadList.empty());
+  for (size_t k = 0; k < chips.size(); ++k) {
+    EXPECT_TRUE(chips[k].expired()) << k;
+    EXPECT_TRUE(falls[k].expired()) << k;
+  }
+}
