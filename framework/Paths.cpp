@@ -40,6 +40,9 @@ void SetupSaveFolders() {
     if (FileType(folder) == PathType::None && !CreateFolder(folder))
       std::printf("Cannot create the save folder : %s\n", folder.c_str());
   std::replace(saveRoot.begin(), saveRoot.end(), '\\', '/');
+  // Saves lie in Data and in each profile's folder below Profiles.
+  if (int stale = RemoveStaleSaveTemps(saveRoot, 2))
+    std::printf("Removed %d stale temporary save file(s) in %s\n", stale, saveRoot.c_str());
 }
 
 void Paths::getPaths() {

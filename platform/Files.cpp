@@ -6,7 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -239,6 +242,38 @@ bool SaveFileBytes(const std::string& path, const std::string& bytes, std::strin
     ::close(dirFd);
   }
   return true;
+}
+
+namespace {
+
+// The temporary name SaveFileBytes gives: "." + the file's name + "." + the six
+// letters or digits mkostemp puts in place of "XXXXXX".
+bool SaveTempName(const std::string& name) {
+  constexpr size_t SUFFIX = 6;
+  if (name.size() < 2 + 1 + SUFFIX || name[0] != '.' || name[name.size() - SUFFIX - 1] != '.') return false;
+  return std::all_of(name.end() - SUFFIX, name.end(),
+                     [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+}  // namespace
+
+int RemoveStaleSaveTemps(const std::string& folder, int depth) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  int removed = 0;
+  const auto now = fs::file_time_type::clock::now();
+  for (const auto& entry : fs::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    if (entry.is_directory(ec) && !entry.is_symlink(ec)) {
+      if (depth > 0) removed += RemoveStaleSaveTemps(entry.path().string(), depth - 1);
+      continue;
+    }
+    if (!entry.is_regular_file(ec) || !SaveTempName(name)) continue;
+    const auto written = entry.last_write_time(ec);
+    if (ec || now - written < std::chrono::seconds(STALE_SAVE_TEMP_SECONDS)) continue;
+    if (fs::remove(entry.path(), ec)) ++removed;
+  }
+  return removed;
 }
 
 bool DeleteFile(const std::string& path) {

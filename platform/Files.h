@@ -25,6 +25,14 @@ bool LoadFileBytes(const std::string& path, std::string& out);
 bool SaveFileBytes(const std::string& path, const std::string& bytes, std::string* error = nullptr);
 bool DeleteFile(const std::string& path);
 
+// A save killed between writing its temporary file and the rename leaves that file
+// behind. A save takes milliseconds, so one older than this is stale (and a second
+// copy of the game saving right now is left alone).
+inline constexpr int STALE_SAVE_TEMP_SECONDS = 60;
+// Removes the stale temporary files of SaveFileBytes in the folder and, `depth`
+// levels down, its subfolders; other files are never touched. Gives the count.
+int RemoveStaleSaveTemps(const std::string& folder, int depth);
+
 std::string AbsolutePath(const std::string& path);
 std::string ExtractDir(const std::string& path);   // "a/b/c.png" -> "a/b"
 std::string StripDir(const std::string& path);     // "a/b/c.png" -> "c.png"

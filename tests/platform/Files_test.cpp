@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -203,4 +204,28 @@ TEST(AppData, xdgDataHomeWhenAbsoluteElseHome) {
   }
   restore("XDG_DATA_HOME", xdg);
   restore("HOME", home);
+}
+
+TEST_F(FilesTest, staleTemporaryFilesOfKilledSavesAreRemovedAndNothingElse) {
+  const auto old = fs::file_time_type::clock::now() - std::chrono::seconds(STALE_SAVE_TEMP_SECONDS + 5);
+  const struct {
+    const char* name;
+    bool aged, removed;
+  } files[] = {
+      {"Data/.settings.dat.a1B2c3", true, true},              // a save killed before its rename
+      {"Profiles/Ann/.profile.dat.XyZ789", true, true},       // one level down
+      {"Data/.settings.dat.q9W8e7", false, false},            // a save going on right now
+      {"Data/settings.dat", true, false},                     // the save itself
+      {"Data/.hidden", true, false},                          // not a name a save gives
+      {"Data/.settings.dat.ab-cd1", true, false},
+      {"Data/.x.12345", true, false},
+      {"Profiles/Ann/deep/er/.profile.dat.AAAAAA", true, false},  // deeper than saves go
+  };
+  for (const auto& f : files) {
+    touch(f.name);
+    if (f.aged) fs::last_write_time(root + "/" + f.name, old);
+  }
+  EXPECT_EQ(RemoveStaleSaveTemps(root, 2), 2);
+  for (const auto& f : files) EXPECT_EQ(fs::exists(root + "/" + f.name), !f.removed) << f.name;
+  EXPECT_EQ(RemoveStaleSaveTemps(root + "/none", 2), 0);
 }
