@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "platform/TestHost.h"
-#include "shell/Paths.h"
+#include "framework/Paths.h"
 
 void FuzzSetUp() {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);

@@ -6,7 +6,7 @@
 #include "framework/StringUtils.h"
 #include "framework/TKvdFile.h"
 #include "fuzz/FuzzSupport.h"
-#include "shell/Paths.h"
+#include "framework/Paths.h"
 
 namespace {
 TM3Game* engine = nullptr;

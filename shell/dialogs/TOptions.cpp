@@ -6,6 +6,7 @@
 #include "framework/DrawHelpers.h"
 #include "framework/FrameEnd.h"
 #include "framework/Paths.h"
+#include "framework/StringUtils.h"
 #include "framework/TDeltaTime.h"
 #include "framework/TGlobalSnd.h"
 #include "framework/TGui.h"
@@ -42,11 +43,15 @@ constexpr const char* KEY_SOUND = "settings::soundVolume";
 constexpr const char* KEY_CURSOR_N = "settings::actCursorN";
 constexpr const char* KEY_RATED = "settings::rated";
 
-// A stored number, when the file has a sane one; otherwise the value stays.
+// A stored number, when the file has a sane one; otherwise the value stays. A value
+// that is no number ("loud", nan) would read as 0 and be saved back as 0.
 void ReadNumber(const TKvdFile& file, const char* key, float& value) {
   if (!file.getEntry(key)) return;
-  const float v = file.getFloat(key);
-  if (std::isfinite(v) && std::fabs(v) < 1e9f) value = v;
+  double v = 0;
+  if (file.getNumber(key, v) && std::fabs(v) < 1e9)
+    value = static_cast<float>(v);
+  else
+    TKvdFile::errorMsg(std::string("not a number, the default kept : ") + key + " = " + Trim(file.getString(key)));
 }
 
 void ReadInt(const TKvdFile& file, const char* key, int& value) {

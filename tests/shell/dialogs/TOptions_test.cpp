@@ -129,6 +129,22 @@ TEST_F(OptionsTest, storedValuesAreReadAsTheGameCanUseThem) {
   }
 }
 
+TEST_F(OptionsTest, volumesThatAreNoNumberKeepTheDefaultAndAreSavedAsIt) {
+  // "loud" and nan once read as 0 and were saved back: the music was gone for good.
+  for (const char* value : {"\"loud\"", "loud", "nan", "-nan", "inf", "1e999", "\"\""}) {
+    SCOPED_TRACE(value);
+    scratch.write("save/Data/settings.dat",
+                  std::string("settings {\n\tmusicVolume = ") + value + "\n\tsoundVolume = " + value + "\n}\n");
+    std::string out;
+    const auto o = restart(&out);
+    EXPECT_NE(out.find("not a number, the default kept : settings::musicVolume"), std::string::npos) << out;
+    EXPECT_FLOAT_EQ(o->musicVol, 0.3f);
+    EXPECT_FLOAT_EQ(o->soundVol, 0.5f);
+    o->saveOptions();
+    EXPECT_EQ(ReadWhole(settingsFile()), DEFAULT_SETTINGS);
+  }
+}
+
 TEST_F(OptionsTest, volumeStepsClampAndNeverLeaveAnInaudibleRemainder) {
   TOptions o;
   for (int i = 0; i < 6; ++i) {
