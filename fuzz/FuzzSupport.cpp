@@ -13,3 +13,8 @@ void FuzzSetUp() {
   dataRoot = std::string(game && *game ? game : LUMBRISE_SOURCE_DIR "/content") + "/";
   languageCode = "en";
 }
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  FuzzSetUp();
+  return 0;
+}

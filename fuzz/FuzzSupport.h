@@ -1,7 +1,8 @@
 #pragma once
 // What the fuzz targets share: the headless host on the virtual clock, the game folder
 // as the data root (LUMBRISE_GAME_DIR, else the authored content of the source tree),
-// and the input as a string of bytes.
+// and the input as a string of bytes. FuzzSupport.cpp sets them up for every target
+// before its first input.
 #include <cstddef>
 #include <cstdint>
 #include <string>

@@ -3,11 +3,6 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/Font.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  FuzzSetUp();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   const int pixelSize = 8 + static_cast<int>(size % 41);

@@ -6,11 +6,6 @@
 #include "framework/TextLayout.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  FuzzSetUp();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TGui gui;
   gui.loadFromText(DecodeFileText(FuzzBytes(data, size)), "fuzz.gui");

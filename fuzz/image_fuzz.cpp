@@ -2,11 +2,6 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/Image.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  FuzzSetUp();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto pixmap = DecodePixmap(FuzzBytes(data, size));
   if (pixmap) LoadImageFromPixmap(*pixmap);

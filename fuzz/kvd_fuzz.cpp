@@ -3,11 +3,6 @@
 #include "framework/TKvdFile.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  FuzzSetUp();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TKvdFile file;
   file.loadFromText(DecodeFileText(FuzzBytes(data, size)), "fuzz");

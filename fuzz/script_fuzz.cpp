@@ -5,11 +5,6 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/TestScript.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  FuzzSetUp();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TTestScript script;
   std::vector<std::string> problems;

@@ -4,11 +4,6 @@
 #include "fuzz/FuzzSupport.h"
 #include "platform/Audio.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  FuzzSetUp();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SoundPtr sound = LoadSoundFromBytes(FuzzBytes(data, size), false);
   if (!sound) return 0;

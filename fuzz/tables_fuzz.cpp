@@ -9,11 +9,6 @@
 #include "fuzz/FuzzSupport.h"
 #include "levelplay/ParticleImages.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  FuzzSetUp();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TKvdFile file;
   file.loadFromText(DecodeFileText(FuzzBytes(data, size)), "fuzz.dat");

@@ -3,11 +3,6 @@
 #include "framework/TTxtFile.h"
 #include "fuzz/FuzzSupport.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  FuzzSetUp();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TTxtFilePtr table = TxtFileFromText(DecodeFileText(FuzzBytes(data, size)));
   for (int n = 0; n <= table->lines() + 1 && n < 64; ++n) {

@@ -1,7 +1,6 @@
 // Pictures and fonts made broken on purpose: each is refused, or read within fixed
 // bounds of memory, before the reader allocates what the file claims.
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 #include <zlib.h>
 
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "platform/Files.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
+#include "tests/platform/JpegBytes.h"
 #include "tests/platform/LargestAllocation.h"
 
 namespace {
@@ -46,28 +46,7 @@ std::string Png(uint32_t width, uint32_t height) {
 
 // An 8 by 8 JPEG whose frame header is then made to claim the given size.
 std::string Jpeg(uint16_t width, uint16_t height) {
-  jpeg_compress_struct info;
-  jpeg_error_mgr error;
-  info.err = jpeg_std_error(&error);
-  jpeg_create_compress(&info);
-  unsigned char* buffer = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&info, &buffer, &size);
-  info.image_width = 8;
-  info.image_height = 8;
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
-  jpeg_set_defaults(&info);
-  jpeg_start_compress(&info, TRUE);
-  std::vector<unsigned char> row(8 * 3, 200);
-  while (info.next_scanline < 8) {
-    JSAMPROW rows[1] = {row.data()};
-    jpeg_write_scanlines(&info, rows, 1);
-  }
-  jpeg_finish_compress(&info);
-  std::string jpeg(reinterpret_cast<char*>(buffer), size);
-  jpeg_destroy_compress(&info);
-  std::free(buffer);
+  std::string jpeg = JpegBytes(8, 8, 200, 200, 200);
   const size_t sof = jpeg.find("\xff\xc0");
   if (sof == std::string::npos) return "";
   jpeg[sof + 5] = static_cast<char>(height >> 8);
