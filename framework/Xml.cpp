@@ -472,6 +472,10 @@ void xmlDocument::_tag(const std::string& rawTag, long position, std::vector<xml
     _error("Elements nested too deeply", position);
     return;
   }
+  if (static_cast<int>(attrs.size()) > MAX_ATTRIBUTES) {
+    _error("Too many attributes", position);
+    attrs.resize(MAX_ATTRIBUTES);
+  }
   XmlNodePtr node = stack.empty() ? RootNode() : stack.back()->AddChild("");
   for (auto& [a, v] : attrs) node->AttributeValueSet(a, v);
   node->NameSet(nodeName);

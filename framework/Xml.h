@@ -89,6 +89,9 @@ class xmlDocument {
 
   static constexpr int MAX_ERRORS = 63;
   static constexpr int MAX_DEPTH = 1024;
+  // Each attribute is looked up among those before it: a tag with a hundred thousand
+  // would take minutes. The game's elements carry a handful.
+  static constexpr int MAX_ATTRIBUTES = 1024;
 
  private:
   friend class xmlNode;

@@ -168,6 +168,17 @@ TEST(XmlDocument, limitsAreCheckedNotOverrun) {
   EXPECT_EQ(a->AttributeCount(), 100);
   EXPECT_EQ(a->AttributeValueGetI("k99"), 99);
 
+  std::string crowded = "<a";
+  for (int i = 0; i < 3000; ++i) crowded += " k" + std::to_string(i) + "=\"\"";
+  crowded += " />";
+  xmlDocument full;
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(full.loadFromText(crowded));
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(full.xmlError(1), "Too many attributes");
+  ASSERT_TRUE(full.Root);
+  EXPECT_EQ(full.Root->AttributeCount(), xmlDocument::MAX_ATTRIBUTES);
+
   std::string deep;
   for (int i = 0; i < 2000; ++i) deep += "<d>";
   xmlDocument nested;
