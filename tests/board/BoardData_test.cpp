@@ -115,3 +115,15 @@ TEST(BoardData, tableCountsAreBoundedByTheRecordsTheFileHolds) {
   EXPECT_EQ(backgroundList[0]->id, 0);
   backgroundList.clear();
 }
+
+TEST(BoardData, settingsOutOfRangeReadAsZero) {
+  TM3Game game;
+  testing::internal::CaptureStdout();
+  game.loadSettings(KvdFromText("settings {\n\tsize = 1e30, 60\n\txSpeed = -5\n\tySpeed = 15\n}\n"));
+  const std::string out = testing::internal::GetCapturedStdout();
+  EXPECT_NE(out.find("Napotkano problem : "), std::string::npos);
+  EXPECT_EQ(game.settings->sizeX, 0);
+  EXPECT_EQ(game.settings->sizeY, 60);
+  EXPECT_EQ(game.settings->xSpeed, 0);
+  EXPECT_EQ(game.settings->ySpeed, 15);
+}
