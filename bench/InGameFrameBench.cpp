@@ -45,8 +45,6 @@ TMainGame& Screen() {
     // The set-up makes a new board engine: no level of the old one may stay bound.
     w.game.setLevel(nullptr);
     w.game.setup();
-    // A won or lost level would leave the board; the benchmark only plays.
-    runWinScreen = [] {};
     return w.game;
   }();
   return game;

@@ -14,10 +14,13 @@
 
 // The fields of each shared record that the profile reads; each owner's class holds
 // the rest. The tips and dialogs are the tutorial's and the comic dialogs' own.
+// One award in one hero's words (each hero's list has its own record per id).
 class TAward {
  public:
   virtual ~TAward() = default;
   int id = 0;
+  std::string title;
+  std::string descr;
 };
 
 using AwardPtr = std::shared_ptr<TAward>;

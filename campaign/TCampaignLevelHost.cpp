@@ -1,7 +1,12 @@
 #include "campaign/TCampaignLevelHost.h"
 
+#include "board/TLevel.h"
+#include "campaign/AwardChecks.h"
 #include "campaign/TLevelManager.h"
+#include "campaign/ParkHooks.h"
+#include "campaign/TLoseScreen.h"
 #include "campaign/TProfileManager.h"
+#include "campaign/TWinScreen.h"
 #include "framework/TGlobalSnd.h"
 #include "levelplay/TMainGame.h"
 
@@ -38,7 +43,10 @@ void TCampaignLevelHost::PowerUpsUnlocked(int flags[6]) const {
 }
 
 void TCampaignLevelHost::PowerUpUsed(int k) {
-  if (TProfile* p = Active(); p && k >= 0 && k < 6) ++p->powerUpsUse[k];
+  TProfile* p = Active();
+  if (!p || k < 0 || k >= 6) return;
+  ++p->powerUpsUse[k];
+  CheckPowerUpAward(k, mainGame);
 }
 
 bool TCampaignLevelHost::StarThresholds(TStarThresholds& out) const {
@@ -50,11 +58,28 @@ bool TCampaignLevelHost::StarThresholds(TStarThresholds& out) const {
 }
 
 void TCampaignLevelHost::LevelWon(const TLevel& level) {
-  if (TProfile* p = Active()) p->giveActLevelData(level);
+  payment = TWinPayment();
+  stars = level.stars;
+  if (TProfile* p = Active()) payment = PayLevelWin(*p, level);
+}
+
+void TCampaignLevelHost::RunWinScreen() {
+  if (!winScreen) return;
+  winScreen->payment = payment;
+  winScreen->stars = stars;
+  winScreen->mainLoop();
+}
+
+std::string TCampaignLevelHost::RunLoseScreen() {
+  return loseScreen ? loseScreen->mainLoop() : TLevelHost::RunLoseScreen();
 }
 
 void InstallCampaignSeams() {
   static TCampaignLevelHost host;
   SetLevelHost(&host);
   TGlobalSnd::stageQuery = [] { return host.StageNumber(); };
+  // The park's milestones give their awards over the park.
+  ParkHooks().awardParkCleared = CheckAwardParkCleared;
+  ParkHooks().awardParkRebuilt = CheckAwardParkRebuilt;
+  ParkHooks().awardParkDone = CheckAwardParkDone;
 }

@@ -4,6 +4,7 @@
 // power-ups, its result on a win, and saving.
 #include <string>
 
+#include "campaign/WinPayment.h"
 #include "levelplay/TLevelHost.h"
 
 class TCampaignLevelHost : public TLevelHost {
@@ -19,7 +20,13 @@ class TCampaignLevelHost : public TLevelHost {
   void PowerUpsUnlocked(int flags[6]) const override;
   void PowerUpUsed(int k) override;
   bool StarThresholds(TStarThresholds& out) const override;
+  // Records and pays the won level; the win screen then shows that pay.
   void LevelWon(const TLevel& level) override;
+  void RunWinScreen() override;
+  std::string RunLoseScreen() override;
+
+  TWinPayment payment;  // the latest win's
+  int stars = 0;
 };
 
 // Installs the campaign's host and the sound manager's stage query.

@@ -36,8 +36,14 @@ class TLevelHost {
   virtual void PowerUpUsed(int /*k*/) {}
   // The current campaign level's star thresholds; false leaves the screen's own.
   virtual bool StarThresholds(TStarThresholds& /*out*/) const { return false; }
-  // The level was won: its result goes into the profile.
+  // The level was won and its score is final: its result and pay go into the profile,
+  // once per level.
   virtual void LevelWon(const TLevel& /*level*/) {}
+  // The screens that end a level, run inside one frame of the in-game screen. The win
+  // screen shows what LevelWon paid; without a campaign it shows nothing. The lose
+  // screen answers "RESTART" or "MAIN-MENU"; without a campaign, "RESTART".
+  virtual void RunWinScreen() {}
+  virtual std::string RunLoseScreen() { return "RESTART"; }
 };
 
 // The installed host, or the quiet default.

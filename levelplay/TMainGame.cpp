@@ -42,10 +42,6 @@ TMainGame* mainGame = nullptr;
 int hintDelay = 10000;
 float matchTypeChangeDelay = 60.0f;
 
-std::function<void()> runWinScreen = [] {
-  if (mainGame) mainGame->fade = mainGame->dFade = 1;
-};
-std::function<std::string()> runLoseScreen = [] { return std::string("RESTART"); };
 std::function<std::string()> runInGameMenu = []() -> std::string {
   return options ? options->mainLoop(mainGame) : std::string();
 };
@@ -540,7 +536,6 @@ void TMainGame::_recordResult() {
 void TMainGame::WIN() {
   setState("WIN");
   if (globalSnd) globalSnd->playWINMusic();
-  LevelHost().LevelWon(*level);
   m3Game->zaznaczone.clear();
   tryb = 0;
   for (const TilePtr& cell : level->tile) {
@@ -568,6 +563,7 @@ void TMainGame::CHEATWIN() {
     if (cell && cell->chip && cell->chip->cd && cell->chip->cd->puzzleChip) ++level->puzzles;
   WIN();
   _recordResult();
+  LevelHost().LevelWon(*level);
   setState("NEXT-LEVEL");
   if (TMouse* m = GetMouse()) m->setCursor("paw");
   LevelHost().SaveProfile();
@@ -612,7 +608,12 @@ void TMainGame::_STATE_win_end() {
   if (Now() <= endTime) return;
   StopBlysk();
   CreditFlyingCash();
-  if (runWinScreen) runWinScreen();
+  // The score is final now, bonus chips and cashed coins included: what the win screen
+  // shows is what the profile gets.
+  LevelHost().LevelWon(*level);
+  LevelHost().RunWinScreen();
+  // The screen stays black behind the next one.
+  fade = dFade = 1;
   wynik = "PARK";
   setState("NEXT-LEVEL");
 }
@@ -625,7 +626,7 @@ void TMainGame::_STATE_next_level() {
 void TMainGame::LOSE() {
   RecordLevelEnd(0, *level);
   m3Game->zaznaczone.clear();
-  const std::string r = runLoseScreen ? runLoseScreen() : std::string();
+  const std::string r = LevelHost().RunLoseScreen();
   if (r == "MAIN-MENU") setState("MAIN-MENU");
   else if (r == "RESTART") setState("RESTART");
   CreateCaptionParticle(8, 512, 384);

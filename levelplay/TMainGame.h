@@ -36,11 +36,6 @@ struct TStarThresholds {
   int score1 = 0, score2 = 0, score3 = 0;
 };
 
-// The screens that end a level, run inside one frame of the in-game screen. Until the
-// win and lose screens exist these stand in: the win screen leaves the black fade
-// closed, the lose screen answers "RESTART". Tests replace them.
-extern std::function<void()> runWinScreen;
-extern std::function<std::string()> runLoseScreen;
 // The in-game menu (the options screen over the level): "", "RESTART" or "MAIN-MENU".
 extern std::function<std::string()> runInGameMenu;
 

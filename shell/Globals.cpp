@@ -2,7 +2,6 @@
 
 std::unique_ptr<TMainGame> mainGameInstance;
 std::unique_ptr<TMapa> mapa;
-std::unique_ptr<TAwardsScreen> awardsScreen;
 std::unique_ptr<TMoreGames> moreGames;
 std::unique_ptr<TMainMenu> mainMenu;
 std::unique_ptr<TCredits> credits;
@@ -17,6 +16,9 @@ void CreateGlobalInstances() {
   mapa = std::make_unique<TMapa>();
   park = std::make_unique<TPark>();
   awardsScreen = std::make_unique<TAwardsScreen>();
+  giveAward = std::make_unique<TGiveAward>();
+  winScreen = std::make_unique<TWinScreen>();
+  loseScreen = std::make_unique<TLoseScreen>();
   moreGames = std::make_unique<TMoreGames>();
   mainMenu = std::make_unique<TMainMenu>();
   popUp = std::make_unique<TPopUp>();

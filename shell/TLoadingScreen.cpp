@@ -158,6 +158,8 @@ void TLoadingScreen::PART4() {
 void TLoadingScreen::PART5() {
   TParticle::setup();
   progress();
+  winScreen->setup();
+  loseScreen->setup();
   awardsScreen->setup();
   credits->setup();
   progress();

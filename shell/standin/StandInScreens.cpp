@@ -17,6 +17,4 @@ int TMapa::thereIsNo3StarLevel() {
 }
 
 // Enter plays on: the flow picks the next level.
-TAwardsScreen::TAwardsScreen() : TStandInScreen("Awards", BACK, BACK) {}
-std::string TAwardsScreen::mainLoop() { return runLoop(); }
 

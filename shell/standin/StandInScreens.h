@@ -17,8 +17,3 @@ class TMapa : public TStandInScreen {
   int thereIsNo3StarLevel();
 };
 
-class TAwardsScreen : public TStandInScreen {
- public:
-  TAwardsScreen();
-  virtual std::string mainLoop();
-};

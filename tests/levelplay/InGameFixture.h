@@ -76,8 +76,8 @@ class InGameTest : public testing::Test {
   void SetUp() override {
     RandomReset();
     frameFactor = 1;
-    savedWin = runWinScreen;
-    savedLose = runLoseScreen;
+    player().winScreen = nullptr;
+    player().loseScreen = nullptr;
     savedMenu = runInGameMenu;
     player().gameMode = "RELAXED";
     savedRoot = saveRoot;
@@ -92,8 +92,6 @@ class InGameTest : public testing::Test {
     TestHost::setFrameHook(nullptr);
     TestHost::loadScriptText("");
     saveRoot = savedRoot;
-    runWinScreen = savedWin;
-    runLoseScreen = savedLose;
     runInGameMenu = savedMenu;
     for (int b = 1; b <= 3; ++b) InputMouseButton(b, false);
     FlushMouse();
@@ -210,6 +208,5 @@ class InGameTest : public testing::Test {
   bool autoPlay = false;
   int idle = 0;
   int moves = 0;
-  std::function<void()> savedWin;
-  std::function<std::string()> savedLose, savedMenu;
+  std::function<std::string()> savedMenu;
 };

@@ -24,7 +24,7 @@ TEST_F(InGameTest, aLevelIsWonInEachMatchMode) {
     autoPlay = true;
     moves = 0;
     int winScreens = 0;
-    runWinScreen = [&] {
+    player().winScreen = [&] {
       ++winScreens;
       game->fade = game->dFade = 1;
     };
@@ -67,7 +67,7 @@ TEST_F(InGameTest, aTimedLevelRunsOutToALoss) {
   player().gameMode = "TIMED";
   load(THREE_LAYERS, "SWAP", 3);
   int loseScreens = 0;
-  runLoseScreen = [&] {
+  player().loseScreen = [&] {
     ++loseScreens;
     return std::string("MAIN-MENU");
   };
@@ -271,7 +271,7 @@ TEST_F(InGameTest, thePlayLogHearsEachEndOfALevelOnce) {
 
   load(THREE_LAYERS, "SWAP");
   autoPlay = true;
-  runWinScreen = [&] { game->fade = game->dFade = 1; };
+  player().winScreen = [&] { game->fade = game->dFade = 1; };
   EXPECT_EQ(game->mainLoop(), "PARK");
   EXPECT_EQ(heard, (std::vector<int>{1}));
   EXPECT_EQ(recordedScore, level().score);
@@ -280,7 +280,7 @@ TEST_F(InGameTest, thePlayLogHearsEachEndOfALevelOnce) {
   heard.clear();
   player().gameMode = "TIMED";
   load(THREE_LAYERS, "SWAP", 2);
-  runLoseScreen = [] { return std::string("RESTART"); };
+  player().loseScreen = [] { return std::string("RESTART"); };
   EXPECT_EQ(game->mainLoop(), "RESTART-LEVEL");
   EXPECT_EQ(heard, (std::vector<int>{0}));
   player().gameMode = "RELAXED";

@@ -48,6 +48,16 @@ using testing::internal::GetCapturedStdout;
 
 namespace {
 
+// The campaign behind the levels, with the screens that end a level answered here.
+struct PlaythroughHost : TCampaignLevelHost {
+  std::function<void()> win;
+  std::function<std::string()> lose;
+  void RunWinScreen() override {
+    if (win) win();
+  }
+  std::string RunLoseScreen() override { return lose ? lose() : std::string("MAIN-MENU"); }
+} playthroughHost;
+
 constexpr int FPS = 60;
 // Frames allowed beyond the level's clock for its opening and closing animations.
 constexpr int SPARE_FRAMES = 90 * FPS;
@@ -133,12 +143,14 @@ class Playthrough : public testing::TestWithParam<int> {
     profileManager = std::make_unique<TProfileManager>();
     profileManager->createNewProfile();
     InstallCampaignSeams();
+    SetLevelHost(&playthroughHost);
     LoadInGameResources();
     game = std::make_unique<TMainGame>();
     game->setup();
     setUpOutput = GetCapturedStdout() + GetCapturedStderr();
   }
   static void TearDownTestSuite() {
+    SetLevelHost(nullptr);
     game.reset();
     ResetInGameManagers();
     profileManager.reset();
@@ -215,20 +227,16 @@ TEST_P(Playthrough, theScriptedPlayerWinsTheLevelInTime) {
   ScriptedPlayer player(*game);
   // The screens that end a level answer for the player here, and are put back after.
   struct Restore {
-    std::function<void()> win = runWinScreen;
-    std::function<std::string()> lose = runLoseScreen, menu = runInGameMenu;
+    std::function<std::string()> menu = runInGameMenu;
     ~Restore() {
-      runWinScreen = win;
-      runLoseScreen = lose;
+      playthroughHost.win = nullptr;
+      playthroughHost.lose = nullptr;
       runInGameMenu = menu;
       TestHost::setFrameHook(nullptr);
     }
   } restore;
-  runWinScreen = [&] {
-    ++run.winScreens;
-    game->fade = game->dFade = 1;
-  };
-  runLoseScreen = [&] {
+  playthroughHost.win = [&] { ++run.winScreens; };
+  playthroughHost.lose = [&] {
     ++run.loseScreens;
     return std::string("MAIN-MENU");
   };

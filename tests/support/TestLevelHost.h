@@ -1,6 +1,7 @@
 #pragma once
 // The campaign as the in-game tests need it: a new player's profile reduced to the
 // fields the in-game screen reads, counting its saves.
+#include <functional>
 #include <string>
 
 #include "framework/TGlobalSnd.h"
@@ -32,6 +33,13 @@ struct TestLevelHost : TLevelHost {
   void PowerUpUsed(int k) override { ++uses[k]; }
   void SetMatchType(const std::string& type) override { matchType = type; }
   void LevelWon(const TLevel& /*level*/) override { ++wins; }
+  // The screens that end a level, as each test answers them; unset, the default's.
+  std::function<void()> winScreen;
+  std::function<std::string()> loseScreen;
+  void RunWinScreen() override {
+    if (winScreen) winScreen();
+  }
+  std::string RunLoseScreen() override { return loseScreen ? loseScreen() : TLevelHost::RunLoseScreen(); }
 };
 
 // The one test player, fresh for each world: installed into the in-game screen and the

@@ -34,6 +34,7 @@ void GenerateHudArt();
 void GenerateEffectArt();
 void GenerateShellArt();
 void GenerateCampaignArt();
+void GenerateResultArt();
 void GenerateBackgrounds();
 void GenerateParkArt();
 void GenerateParkFigures();

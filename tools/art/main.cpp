@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     GenerateEffectArt();
     GenerateShellArt();
     GenerateCampaignArt();
+    GenerateResultArt();
     GenerateBackgrounds();
     GenerateParkArt();
     GenerateStoryArt();
