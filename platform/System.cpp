@@ -126,20 +126,48 @@ bool runProgram(const std::string& program, const std::vector<std::string>& args
   return started && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+std::string trimmed(const std::string& text) {
+  const size_t a = text.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  return text.substr(a, text.find_last_not_of(' ') - a + 1);
+}
+
+// "lvl,dat" -> "*.lvl *.dat"; "*" stays "*".
+std::string filterPatterns(const std::string& extensions) {
+  std::string patterns;
+  for (const std::string& part : splitAt(extensions, ',')) {
+    const std::string ext = trimmed(part);
+    if (ext.empty()) continue;
+    patterns += (patterns.empty() ? "" : " ") + (ext == "*" ? std::string("*") : "*." + ext);
+  }
+  return patterns;
+}
+
+// "Levels:lvl,dat; All Files:*" -> kdialog's "Levels (*.lvl *.dat)|All Files (*)".
+std::string kdialogFilter(const std::string& filter) {
+  std::string out;
+  for (const std::string& group : splitAt(filter, ';')) {
+    const size_t colon = group.find(':');
+    if (colon == std::string::npos) continue;
+    const std::string patterns = filterPatterns(group.substr(colon + 1));
+    if (patterns.empty()) continue;
+    out += (out.empty() ? "" : "|") + trimmed(group.substr(0, colon)) + " (" + patterns + ")";
+  }
+  return out.empty() ? "All Files (*)" : out;
+}
+
 // "Levels:lvl,dat;Images:png" -> zenity filters "Levels | *.lvl *.dat", ...
 std::vector<std::string> zenityFilters(const std::string& filter) {
   std::vector<std::string> out;
+  bool everyFile = false;
   for (const std::string& group : splitAt(filter, ';')) {
     size_t colon = group.find(':');
-    std::string name = colon == std::string::npos ? group : group.substr(0, colon);
-    std::string patterns;
-    for (const std::string& ext : splitAt(colon == std::string::npos ? group : group.substr(colon + 1), ',')) {
-      if (ext.empty()) continue;
-      patterns += (patterns.empty() ? "" : " ") + (ext == "*" ? std::string("*") : "*." + ext);
-    }
+    std::string name = trimmed(colon == std::string::npos ? group : group.substr(0, colon));
+    const std::string patterns = filterPatterns(colon == std::string::npos ? group : group.substr(colon + 1));
+    if (patterns == "*") everyFile = true;
     if (!patterns.empty()) out.push_back("--file-filter=" + name + " | " + patterns);
   }
-  if (!out.empty()) out.push_back("--file-filter=All files | *");
+  if (!out.empty() && !everyFile) out.push_back("--file-filter=All files | *");
   return out;
 }
 
@@ -180,21 +208,34 @@ bool Confirm(const std::string& text) {
   return pressed == 1;
 }
 
+bool HasFileRequester() {
+  return !TestHost::headless() && (!findProgram("zenity").empty() || !findProgram("kdialog").empty());
+}
+
 std::string RequestFile(const std::string& title, const std::string& filter, bool save,
                         const std::string& initialPath) {
   if (TestHost::headless()) return "";
-  const std::string zenity = findProgram("zenity");
-  if (zenity.empty()) return "";
-  std::vector<std::string> args{"--file-selection"};
-  if (!title.empty()) args.push_back("--title=" + title);
-  if (save) {
-    args.push_back("--save");
-    args.push_back("--confirm-overwrite");
+  std::string program = findProgram("zenity");
+  std::vector<std::string> args;
+  if (!program.empty()) {
+    args.push_back("--file-selection");
+    if (!title.empty()) args.push_back("--title=" + title);
+    if (save) {
+      args.push_back("--save");
+      args.push_back("--confirm-overwrite");
+    }
+    if (!initialPath.empty()) args.push_back("--filename=" + initialPath);
+    for (std::string& f : zenityFilters(filter)) args.push_back(std::move(f));
+  } else if (!(program = findProgram("kdialog")).empty()) {
+    args.push_back(save ? "--getsavefilename" : "--getopenfilename");
+    args.push_back(initialPath.empty() ? "." : initialPath);
+    args.push_back(kdialogFilter(filter));
+    if (!title.empty()) args.push_back("--title=" + title);
+  } else {
+    return "";
   }
-  if (!initialPath.empty()) args.push_back("--filename=" + initialPath);
-  for (std::string& f : zenityFilters(filter)) args.push_back(std::move(f));
   std::string chosen;
-  if (!runProgram(zenity, args, &chosen)) return "";  // cancelled, or zenity failed
+  if (!runProgram(program, args, &chosen)) return "";  // cancelled, or the requester failed
   while (!chosen.empty() && (chosen.back() == '\n' || chosen.back() == '\r')) chosen.pop_back();
   return chosen;
 }

@@ -7,7 +7,9 @@
 // and never blocks.
 void Notify(const std::string& text, bool serious = false);
 bool Confirm(const std::string& text);  // yes/no; headless answers no
-// Open or save requester; "" when cancelled or headless. `filter` like "Levels:lvl".
+// Open or save requester (zenity, else kdialog); "" when cancelled, headless or when
+// neither is installed. `filter` like "Levels:lvl,dat; All Files:*".
+bool HasFileRequester();
 std::string RequestFile(const std::string& title, const std::string& filter, bool save,
                         const std::string& initialPath);
 // Opens an http or https URL with the desktop's handler (argument vector, no shell).

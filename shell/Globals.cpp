@@ -1,5 +1,7 @@
 #include "shell/Globals.h"
 
+#include "editor/TEditor.h"
+
 std::unique_ptr<TMainGame> mainGameInstance;
 std::unique_ptr<TMapa> mapa;
 std::unique_ptr<TMoreGames> moreGames;
@@ -38,6 +40,7 @@ void CreateGlobalInstances() {
   loadingScreen = std::make_unique<TLoadingScreen>();
   mouse = std::make_unique<TMouse>();
   miniStory = std::make_unique<TMiniStory>();
+  editor = std::make_unique<TEditor>();
 }
 
 void CreateBranding() { branding = std::make_unique<TBranding>(); }

@@ -22,6 +22,7 @@
 #include "platform/Input.h"
 #include "platform/System.h"
 #include "platform/TestHost.h"
+#include "editor/TEditor.h"
 #include "shell/Control.h"
 #include "shell/Globals.h"
 #include "telemetry/TPlayLog.h"
@@ -30,6 +31,7 @@
 
 std::string windowTitle;
 std::string programPath;
+int startEditor = 0;
 
 namespace {
 
@@ -88,6 +90,8 @@ int Main(int argc, char** argv) {
   if (started) return 0;
   started = true;
   programPath = argc > 0 && argv && argv[0] ? argv[0] : "";
+  for (int i = 1; argv && i < argc; ++i)
+    if (argv[i] && std::string(argv[i]) == "--editor") startEditor = 1;
   TestHost::configureFromEnvironment();
   InitProgram();
   RunEndFunctions();
@@ -126,7 +130,10 @@ void InitGlobals() {
 void InitProgram() {
   InitGlobals();
   InitResources();
-  RunScreens();
+  if (startEditor)
+    RunEditor();
+  else
+    RunScreens();
   SaveProfilesAndOptions();
 }
 
@@ -156,6 +163,11 @@ void InitResources() {
 void RunScreens() {
   Control::start();
   Control::mainLoop();
+}
+
+void RunEditor() {
+  SetupEditor();
+  editor->mainLoop();
 }
 
 void SaveProfilesAndOptions() {

@@ -73,6 +73,31 @@ TEST_F(SystemTest, fileRequesterPassesArgumentsWithoutAShell) {
   EXPECT_EQ(RequestFile("Open", "", false, ""), "");
 }
 
+// Without zenity, kdialog asks; with neither, or headless, there is no requester.
+TEST_F(SystemTest, fileRequesterFallsBackToKdialog) {
+  ::setenv("PATH", bin.path().c_str(), 1);
+  TestHost::enable(false, wasVirtual);
+  EXPECT_FALSE(HasFileRequester());
+  EXPECT_EQ(RequestFile("Open", "Levels:lvl", false, "/levels/"), "");
+
+  const std::string args = bin.path() + "/args";
+  fakeProgram("kdialog", "printf '%s\\n' \"$@\" > '" + args + "'\necho /levels/b.lvl");
+  EXPECT_TRUE(HasFileRequester());
+  EXPECT_EQ(RequestFile("Pick", "Level Files:lvl; All Files:*", true, "/levels/"), "/levels/b.lvl");
+  std::string got;
+  ASSERT_TRUE(LoadFileBytes(args, got));
+  EXPECT_EQ(got, "--getsavefilename\n/levels/\nLevel Files (*.lvl)|All Files (*)\n--title=Pick\n");
+
+  // A filter that names every file already gets no second "All files".
+  fakeProgram("zenity", "printf '%s\\n' \"$@\" > '" + args + "'");
+  RequestFile("Open", "Level Files:lvl; All Files:*", false, "");
+  ASSERT_TRUE(LoadFileBytes(args, got));
+  EXPECT_EQ(got, "--file-selection\n--title=Open\n--file-filter=Level Files | *.lvl\n--file-filter=All Files | *\n");
+
+  TestHost::enable(true, wasVirtual);
+  EXPECT_FALSE(HasFileRequester());
+}
+
 TEST_F(SystemTest, headlessBoxesNeverBlock) {
   TestHost::enable(true, wasVirtual);
   testing::internal::CaptureStderr();

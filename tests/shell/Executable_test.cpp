@@ -158,6 +158,20 @@ TEST(Executable, aSavedGameInTheParkBuysTwoRoundsAndPlaysOn) {
     EXPECT_EQ(held.find(" = " + std::to_string(id) + "\n"), std::string::npos) << id << held;
 }
 
+// The start option opens the editor after the normal start-up; Escape there ends the
+// program.
+TEST(Executable, editorOptionOpensTheEditorUntilEscape) {
+  ScratchFolder scratch;
+  const std::string game = LinkedGameFolder(scratch);
+  scratch.write("game/noLogo.txt", "");
+  const GameRun run = RunScript(scratch, game, "@200 shot editor\n@210 key 27\n@400 shot still-running\n", "", 5000, "--editor");
+  EXPECT_EQ(run.exitCode, 0) << run.out;
+  EXPECT_GT(LitShare(scratch.at("shots/editor.png")), 0.5);
+  EXPECT_FALSE(std::filesystem::exists(scratch.at("shots/still-running.png")));
+  EXPECT_EQ(run.out.find("Napotkano problem"), std::string::npos) << run.out;
+  EXPECT_EQ(run.out.find("NO "), std::string::npos) << run.out;
+}
+
 TEST(Executable, failedGraphicsModeEndsWithoutTouchingTheSaves) {
   ScratchFolder scratch;
   const std::string list = "Profiles {\n\ti = 1\n\tActProfile = \"Ann\"\n}\n\n";

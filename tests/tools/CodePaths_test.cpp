@@ -31,7 +31,7 @@ std::vector<std::string> CodePaths() {
       "gfx/tiles/tile2.png", "gfx/tiles/tile3.png", "gfx/tiles/chest.png", "gfx/tiles/chest1.png",
       "gfx/tiles/chain.png", "gfx/tiles/chain2.png", "gfx/poswiata-1.png", "gfx/poswiata-2.png",
       "gfx/gui/maingame/linia.png", "gfx/gui/tutorial/arrow.png", "gfx/gui/tutorial/arrow2.png",
-      "gfx/gui/editor/chip-creator.png", "gfx/particles/cyfry/plus.png"};
+      "gfx/gui/editor/chip-creator.png", "gfx/particles/cyfry/plus.png", "_MATERIALY/pomoc.png"};
   for (int i = 0; i < 4; ++i) {
     p.push_back("gfx/gui/cursor" + std::to_string(i) + ".png");
     p.push_back("gfx/gui/cursor-0-" + std::to_string(i) + ".png");

@@ -30,7 +30,7 @@ TEST(Layouts, everyScreenHasItsLayoutInTheLanguageFolder) {
   const char* screens[] = {"mainMenu/en/mainMenu.gui", "options/en/options.gui", "popUp/en/popUp.gui",
                            "enterText/en/enterText.gui", "modeSelection/en/modeSelection.gui",
                            "heroPick/en/heroPick.gui", "resume/en/resume_quest.gui", "more/en/more.gui",
-                           "mainGame/en/game.gui"};
+                           "mainGame/en/game.gui", "editor/en/editor.gui"};
   for (const char* s : screens) {
     EXPECT_TRUE(ContentExists(std::string("gfx/gui/") + s)) << s;
   }
@@ -131,6 +131,9 @@ TEST(Layouts, everyWidgetTheScreensAskForIsThere) {
       {"gfx/gui/heroPick/en/heroPick.gui", {"her", "his"}},
       {"gfx/gui/more/en/more.gui", {"EXIT", "NEXT", "PREV"}},
       {"gfx/gui/mainGame/en/game.gui", {"MENU"}},
+      {"gfx/gui/editor/en/editor.gui",
+       {"EXIT", "LOAD", "SAVE", "NEW", "ADDLEFT", "ADDRIGHT", "ADDUP", "ADDDOWN", "REMOVELEFT", "REMOVERIGHT",
+        "REMOVEUP", "REMOVEDOWN", "SWAP", "CHAIN", "GROUP", "RANDOM", "prevback", "nextback", "plus", "minus"}},
   };
   for (const auto& s : screens) {
     const auto blocks = ReadLayout(ReadText(s.file));

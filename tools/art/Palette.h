@@ -39,6 +39,7 @@ void GenerateBackgrounds();
 void GenerateParkArt();
 void GenerateParkFigures();
 void GenerateStoryArt();
+void GenerateEditorArt();
 
 // Shared pictures used by more than one area.
 void DrawWoodPanel(Canvas& c, double x, double y, double w, double h, double radius);

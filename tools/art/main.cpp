@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     GenerateBackgrounds();
     GenerateParkArt();
     GenerateStoryArt();
+    GenerateEditorArt();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "art generator: %s\n", e.what());
     return 1;

@@ -1,0 +1,85 @@
+// A level made in the editor through the input layer, saved, and won by the scripted
+// player on the in-game screen as the campaign would start it.
+#include <functional>
+#include <string>
+
+#include "EditorFixture.h"
+#include "shell/Control.h"
+#include "shell/Globals.h"
+#include "tests/playthrough/ScriptedPlayer.h"
+
+TEST_F(EditorTest, aLevelMadeInTheEditorIsWonInTheGame) {
+  // A 6 by 7 board: creators along the top, a few cells of one and two layers, five
+  // chip types, random chips, two minutes.
+  for (int k = 0; k < 4; ++k) button("REMOVEDOWN");
+  for (int k = 0; k < 3; ++k) button("REMOVERIGHT");
+  play();  // the cells have their new places only now
+  key(67);
+  for (int id : {1, 2, 3, 4, 5}) pickChip(chipIndex(id));
+  pickSpec(0);
+  for (int c = 0; c < 7; ++c) onCell(0, c, "click 1");
+  play();
+  ASSERT_EQ(lv().rows, 6);
+  ASSERT_EQ(lv().cols, 7);
+  pickTile(2);
+  for (int c = 1; c < 6; ++c) onCell(4, c, "click 1");
+  pickTile(3);
+  onCell(3, 3, "click 1");
+  onCell(5, 3, "click 1");
+  key(82);
+  for (int k = 0; k < 75; ++k) button("minus");
+  for (int k = 0; k < 6; ++k) button("plus");
+  button("SAVE");
+  typed("made");
+  play();
+  ASSERT_EQ(lv().czas, 70);
+  ASSERT_FALSE(ed().noCreators());
+  const std::string path = folder.path() + "/made.lvl";
+  ASSERT_TRUE(std::filesystem::exists(path));
+
+  // Played as the campaign's next level, in a timed game.
+  TProfile& p = *profileManager->profile;
+  p.gameMode = "TIMED";
+  p.nrLevelu = 1;
+  p.questLevelPath = path;
+  ScriptedPlayer player(*game);
+  struct Restore {
+    std::function<void()> win = runWinScreen;
+    std::function<std::string()> lose = runLoseScreen, menu = runInGameMenu;
+    ~Restore() {
+      runWinScreen = win;
+      runLoseScreen = lose;
+      runInGameMenu = menu;
+      TestHost::setFrameHook(nullptr);
+    }
+  } restore;
+  int wins = 0, losses = 0, frames = 0;
+  runWinScreen = [&] {
+    ++wins;
+    game->fade = game->dFade = 1;
+  };
+  runLoseScreen = [&] {
+    ++losses;
+    return std::string("MAIN-MENU");
+  };
+  runInGameMenu = [] { return std::string("MAIN-MENU"); };
+  ASSERT_TRUE(Control::prepareQuestLevel());
+  ASSERT_TRUE(game->level);
+  const int cap = (game->level->czas + 90) * 60;
+  TestHost::setFrameHook([&](long) {
+    if (++frames > cap) game->setState("MAIN-MENU");
+    player.onFlip();
+  });
+  const std::string reply = game->mainLoop();
+  TestHost::setFrameHook(nullptr);
+  for (int b = 1; b <= 3; ++b) InputMouseButton(b, false);
+
+  TLevel& played = *game->level;
+  EXPECT_EQ(reply, "PARK") << player.problem;
+  EXPECT_EQ(wins, 1);
+  EXPECT_EQ(losses, 0);
+  EXPECT_TRUE(played.allTilesAre(1));
+  EXPECT_LE(frames, cap);
+  EXPECT_GT(player.moves, 0);
+  EXPECT_EQ(player.problem, "");
+}
