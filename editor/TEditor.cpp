@@ -11,9 +11,8 @@
 #include "levelplay/TMainGame.h"
 #include "platform/Draw.h"
 #include "platform/Input.h"
-#include "shell/Globals.h"
-#include "shell/Main.h"
-#include "shell/Paths.h"
+#include "framework/UpdateCommon.h"
+#include "framework/Paths.h"
 
 std::unique_ptr<TEditor> editor;
 

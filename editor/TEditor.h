@@ -17,7 +17,7 @@
 #include "editor/TEDTile.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
-#include "shell/TEkran.h"
+#include "framework/TEkran.h"
 
 // What a palette entry is: a cell type, a special item, or a chip or bonus type.
 struct TPaletteEntry {

@@ -7,14 +7,43 @@
 #include "framework/StringUtils.h"
 #include "framework/TKvdFile.h"
 #include "framework/VirtualScreen.h"
+#include "levelplay/TLevelHost.h"
 #include "levelplay/TMainGame.h"
 #include "platform/Display.h"
 #include "platform/System.h"
-#include "shell/Paths.h"
+#include "framework/Paths.h"
 
 namespace {
 constexpr int WINDOW_W = 1024, WINDOW_H = 768, WINDOW_HZ = 60, VIRTUAL_MODE = 3;
 constexpr float NEW_X = 512, NEW_Y = 420, LOADED_X = 512, LOADED_Y = 370;
+
+// Binding a level to the in-game screen saves the player's profile with it. The
+// editor's levels are not the player's: they are bound through a host that answers as
+// the installed one does and saves nothing.
+class TNoSaveHost : public TLevelHost {
+ public:
+  explicit TNoSaveHost(TLevelHost& host) : inner(host) {}
+  std::string GameMode() const override { return inner.GameMode(); }
+  int LevelNumber() const override { return inner.LevelNumber(); }
+  int StageNumber() const override { return inner.StageNumber(); }
+  int Hero() const override { return inner.Hero(); }
+  void SetGameType(const std::string& /*type*/) override {}
+  void SaveProfile() override {}
+  void SaveProfiles() override {}
+
+ private:
+  TLevelHost& inner;
+};
+
+void BindInGame(const LevelPtr& lv) {
+  if (!mainGame) return;
+  TLevelHost& installed = LevelHost();
+  TNoSaveHost quiet(installed);
+  SetLevelHost(&quiet);
+  mainGame->setLevel(lv);
+  SetLevelHost(&installed);
+}
+
 }  // namespace
 
 void TEditor::_bind(const LevelPtr& lv, float x, float y) {
@@ -23,7 +52,7 @@ void TEditor::_bind(const LevelPtr& lv, float x, float y) {
   level->m3Game = m3Game.get();
   level->settings = m3Game->settings;
   m3Game->setLevel(level);
-  if (mainGame) mainGame->setLevel(level);
+  BindInGame(level);
   level->setPosition(x, y);
   _rebuildFrames();
   createMatchesList();

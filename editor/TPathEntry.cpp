@@ -9,8 +9,8 @@
 #include "platform/Font.h"
 #include "platform/Input.h"
 #include "platform/System.h"
-#include "shell/Main.h"
-#include "shell/Paths.h"
+#include "framework/UpdateCommon.h"
+#include "framework/Paths.h"
 
 namespace {
 constexpr int ENTER = 13, BACKSPACE = 8, ESCAPE = 27;

@@ -57,6 +57,7 @@ class EditorTest : public testing::Test {
     FlushMouse();
     FlushKeys();
     ed().levelsFolder = folder.path() + "/";
+    TestPlayer().profileSaves = TestPlayer().listSaves = 0;
     ed().showAll = ed().replaceAction = ed().numerLevelu = 0;
     ed().picked = ed().over = {};
     ed().toReplace = nullptr;
@@ -68,6 +69,9 @@ class EditorTest : public testing::Test {
   void TearDown() override {
     TestHost::loadScriptText("");
     FlushKeys();
+    // Editing binds levels to the in-game screen but never writes the player's profile.
+    EXPECT_EQ(TestPlayer().profileSaves, 0);
+    EXPECT_EQ(TestPlayer().listSaves, 0);
   }
 
   static TEditor& ed() { return *editor; }

@@ -4,8 +4,7 @@
 #include <string>
 
 #include "EditorFixture.h"
-#include "shell/Control.h"
-#include "shell/Globals.h"
+#include "framework/TKvdFile.h"
 #include "tests/playthrough/ScriptedPlayer.h"
 
 TEST_F(EditorTest, aLevelMadeInTheEditorIsWonInTheGame) {
@@ -37,16 +36,18 @@ TEST_F(EditorTest, aLevelMadeInTheEditorIsWonInTheGame) {
   const std::string path = folder.path() + "/made.lvl";
   ASSERT_TRUE(std::filesystem::exists(path));
 
-  // Played as the campaign's next level, in a timed game.
-  TProfile& p = *profileManager->profile;
-  p.gameMode = "TIMED";
-  p.nrLevelu = 1;
-  p.questLevelPath = path;
+  // Read by the game's reader in the mode the file names, and played in a timed game.
+  TestPlayer().gameMode = "TIMED";
+  const TKvdFilePtr file = LoadKvdFile(path);
+  const std::string mode = file->getString("level::data::matchType");
+  EXPECT_EQ(mode, "SWAP");
   ScriptedPlayer player(*game);
   struct Restore {
     std::function<void()> win = runWinScreen;
     std::function<std::string()> lose = runLoseScreen, menu = runInGameMenu;
     ~Restore() {
+      // The game saves its player as it plays; only the editor must not.
+      TestPlayer().profileSaves = TestPlayer().listSaves = 0;
       runWinScreen = win;
       runLoseScreen = lose;
       runInGameMenu = menu;
@@ -63,8 +64,10 @@ TEST_F(EditorTest, aLevelMadeInTheEditorIsWonInTheGame) {
     return std::string("MAIN-MENU");
   };
   runInGameMenu = [] { return std::string("MAIN-MENU"); };
-  ASSERT_TRUE(Control::prepareQuestLevel());
+  game->setLevel(LoadLevel(*file, game->m3Game.get(), mode));
+  game->setStartData();
   ASSERT_TRUE(game->level);
+  ASSERT_EQ(game->level->rows, 6);
   const int cap = (game->level->czas + 90) * 60;
   TestHost::setFrameHook([&](long) {
     if (++frames > cap) game->setState("MAIN-MENU");

@@ -15,7 +15,7 @@ bool Allowed(const std::vector<ChipDataPtr>& list, int id) {
   return std::any_of(list.begin(), list.end(), [id](const ChipDataPtr& cd) { return cd->id == id; });
 }
 
-int ChipId(const TTile& t) { return t.chip && t.chip->cd ? t.chip->cd->id : 0; }
+int ChipOn(const TTile& t) { return t.chip && t.chip->cd ? t.chip->cd->id : 0; }
 
 // Frames are built for the whole grid and its border.
 void ExpectFramesFit(const TLevel& lv) {
@@ -59,9 +59,9 @@ TEST_F(EditorTest, aNewLevelIsEditedThroughTheInputAndSavedAsEdited) {
   pickChip(chipIndex(2));
   onCell(3, 4, "click 1");
   play();
-  EXPECT_EQ(ChipId(cell(3, 3)), 1);
-  EXPECT_EQ(ChipId(cell(3, 4)), 2);
-  EXPECT_EQ(ChipId(cell(0, 0)), 0);
+  EXPECT_EQ(ChipOn(cell(3, 3)), 1);
+  EXPECT_EQ(ChipOn(cell(3, 4)), 2);
+  EXPECT_EQ(ChipOn(cell(0, 0)), 0);
   EXPECT_TRUE(Allowed(lv().availableChips, 1));
   EXPECT_TRUE(Allowed(lv().availableChips, 2));
 
@@ -97,7 +97,7 @@ TEST_F(EditorTest, aNewLevelIsEditedThroughTheInputAndSavedAsEdited) {
   play();
   EXPECT_EQ(cell(4, 4).chain, 0);
   EXPECT_EQ(cell(0, 2).creator, 0);
-  EXPECT_EQ(ChipId(cell(3, 4)), 0);
+  EXPECT_EQ(ChipOn(cell(3, 4)), 0);
   EXPECT_EQ(cell(3, 4).typeId(), 1);
 
   // Rows and columns: content moves with an added line before it and back after its
@@ -168,7 +168,7 @@ TEST_F(EditorTest, aNewLevelIsEditedThroughTheInputAndSavedAsEdited) {
       const TTile& a = cell(r, c);
       const TTile& b = *back->getTile(r, c);
       EXPECT_EQ(b.typeId(), a.typeId()) << r << "," << c;
-      EXPECT_EQ(ChipId(b), ChipId(a)) << r << "," << c;
+      EXPECT_EQ(ChipOn(b), ChipOn(a)) << r << "," << c;
       EXPECT_EQ(b.chain, a.chain) << r << "," << c;
       EXPECT_EQ(b.chest, a.chest) << r << "," << c;
       EXPECT_EQ(b.creator, a.creator) << r << "," << c;
@@ -189,7 +189,7 @@ TEST_F(EditorTest, withNothingPickedTheRightButtonRemovesTheTopThingFirst) {
     play();
     EXPECT_EQ(t.chain, want.chain);
     EXPECT_EQ(t.creator, want.creator);
-    EXPECT_EQ(ChipId(t), want.chip);
+    EXPECT_EQ(ChipOn(t), want.chip);
     EXPECT_EQ(t.typeId(), want.type);
   }
   ExpectFramesFit(lv());
@@ -207,7 +207,7 @@ TEST_F(EditorTest, pickingATypeTwiceTogglesItsAllowedState) {
   at(ed().bonusX, ed().bonusY, "click 1");
   play();
   EXPECT_FALSE(Allowed(lv().availableChips, 4));
-  EXPECT_EQ(ChipId(cell(1, 1)), 23);
+  EXPECT_EQ(ChipOn(cell(1, 1)), 23);
   EXPECT_TRUE(lv().availableChips.empty());
   ASSERT_EQ(lv().availableBonus.size(), 1u);
   EXPECT_EQ(lv().availableBonus[0], ed().m3Game->bonusList[0]);
@@ -236,7 +236,7 @@ TEST_F(EditorTest, randomFillReplaceModeAndReadyMatches) {
     ASSERT_TRUE(t->chip);
     seen.push_back(t->chip->cd->id);
   }
-  EXPECT_EQ(ChipId(cell(9, 9)), 23);  // the puzzle chip stays
+  EXPECT_EQ(ChipOn(cell(9, 9)), 23);  // the puzzle chip stays
   for (int id : seen) EXPECT_TRUE(id == 1 || id == 2 || id == 23) << id;
 
   // X, then the type to replace, then the new type.
@@ -250,8 +250,8 @@ TEST_F(EditorTest, randomFillReplaceModeAndReadyMatches) {
   EXPECT_FALSE(ed().toReplace);
   size_t threes = 0;
   for (const TilePtr& t : lv().tile) {
-    EXPECT_NE(ChipId(*t), 1);
-    threes += ChipId(*t) == 3;
+    EXPECT_NE(ChipOn(*t), 1);
+    threes += ChipOn(*t) == 3;
   }
   EXPECT_EQ(threes, ones);
 
