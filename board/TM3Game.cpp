@@ -30,6 +30,15 @@ TM3Game::TM3Game() : settings(std::make_shared<TM3Settings>()) {}
 void TM3Game::loadSettings(const std::string& path) { settings = LoadSettings(path); }
 void TM3Game::loadSettings(const TKvdFile& file) { settings = LoadSettings(file); }
 
+void TM3Game::loadTables(const std::string& root) {
+  loadSettings(root + "data/settings.dat");
+  loadTiles(root + "data/tiles.dat");
+  loadChips(root + "data/chips.dat");
+  loadBonusChips(root + "data/bonusy.dat");
+  loadFrame(root + "data/frames.dat");
+  loadOverImg(root + "gfx/select.png", 5, 5);
+}
+
 void TM3Game::loadTiles(const std::string& path) { loadTiles(*LoadKvdFile(path)); }
 void TM3Game::loadTiles(const TKvdFile& file) {
   tilesList.clear();

@@ -94,6 +94,9 @@ class TM3Game {
   void loadBonusChips(const TKvdFile& file);
   void loadFrame(const std::string& path);
   void loadOverImg(const std::string& path, int rows, int cols);
+  // The game's tables under the data root, in their order: settings, cell types, chip
+  // and bonus types, frame pieces, and the 5 by 5 hover strip.
+  void loadTables(const std::string& root);
   void loadTileSet(bool alternative);
   void rebuildTiles();
   // Reports every type id that the rules name but the tables lack.

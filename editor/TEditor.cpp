@@ -24,13 +24,7 @@ ImagePtr Img(const std::string& path, bool centred) {
   return img;
 }
 
-void PlainState() {
-  SetColor(255, 255, 255);
-  SetAlpha(1);
-  SetBlend(Blend::ALPHA);
-  SetScale(1, 1);
-  SetRotation(0);
-}
+void PlainState() { ResetHudDrawState(); }
 
 void RedSquare(float x, float y, float size, float alpha) {
   SetBlend(Blend::ALPHA);
@@ -62,12 +56,7 @@ void TEditor::setup() {
   // background twice.
   if (backgroundList.empty()) LoadBackgrounds();
   m3Game = std::make_shared<TM3Game>();
-  m3Game->loadSettings(dataRoot + "data/settings.dat");
-  m3Game->loadTiles(dataRoot + "data/tiles.dat");
-  m3Game->loadChips(dataRoot + "data/chips.dat");
-  m3Game->loadBonusChips(dataRoot + "data/bonusy.dat");
-  m3Game->loadFrame(dataRoot + "data/frames.dat");
-  m3Game->loadOverImg(dataRoot + "gfx/select.png", 5, 5);
+  m3Game->loadTables(dataRoot);
   m3Game->chestImg[0] = Img(dataRoot + "gfx/tiles/chest.png", true);
   m3Game->chestImg[1] = Img(dataRoot + "gfx/tiles/chest1.png", true);
   gamePanelImg = LoadImage("_MATERIALY/pomoc.png");

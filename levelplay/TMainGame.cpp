@@ -141,12 +141,7 @@ void TMainGame::_setupGUI() {
 
 void TMainGame::_setupGame() {
   m3Game = std::make_shared<TM3Game>();
-  m3Game->loadSettings(dataRoot + "data/settings.dat");
-  m3Game->loadTiles(dataRoot + "data/tiles.dat");
-  m3Game->loadChips(dataRoot + "data/chips.dat");
-  m3Game->loadBonusChips(dataRoot + "data/bonusy.dat");
-  m3Game->loadFrame(dataRoot + "data/frames.dat");
-  m3Game->loadOverImg(dataRoot + "gfx/select.png", 5, 5);
+  m3Game->loadTables(dataRoot);
   m3Game->CheckReferences();
   chainImages[0] = Img("gfx/tiles/chain.png", true);
   chainImages[1] = Img("gfx/tiles/chain2.png", true);

@@ -29,25 +29,13 @@
 class EditorTest : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    TestHost::enable(true, true);
-    SetVirtualClock(true);
-    if (!deltaTime) deltaTime = TDeltaTime::Create(60);
-    if (!GraphicsOpen()) OpenGraphics(1024, 768, false);
-    SetVirtualGraphics(1024, 768, 3);
-    mouse = std::make_unique<TMouse>();
-    mouse->_v = 0;
-    CreateInGameManagers();
-    LoadInGameResources();
-    game = std::make_unique<TMainGame>();
-    game->setup();
+    game = OpenInGameWorld();
     editor = std::make_unique<TEditor>();
     SetupEditor();
   }
   static void TearDownTestSuite() {
     editor.reset();
-    game.reset();
-    ResetInGameManagers();
-    mouse.reset();
+    CloseInGameWorld(game);
   }
 
   void SetUp() override {
