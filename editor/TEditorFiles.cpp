@@ -27,9 +27,15 @@ class TNoSaveHost : public TLevelHost {
   int LevelNumber() const override { return inner.LevelNumber(); }
   int StageNumber() const override { return inner.StageNumber(); }
   int Hero() const override { return inner.Hero(); }
+  void PowerUpsUnlocked(int flags[6]) const override { inner.PowerUpsUnlocked(flags); }
+  bool StarThresholds(TStarThresholds& out) const override { return inner.StarThresholds(out); }
+  // Nothing of the profile changes.
   void SetGameType(const std::string& /*type*/) override {}
   void SaveProfile() override {}
   void SaveProfiles() override {}
+  void SetMatchType(const std::string& /*type*/) override {}
+  void PowerUpUsed(int /*k*/) override {}
+  void LevelWon(const TLevel& /*level*/) override {}
 
  private:
   TLevelHost& inner;
