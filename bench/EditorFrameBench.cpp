@@ -4,15 +4,10 @@
 // puts a chip, rebuilds the border frames and looks for ready lines on the whole board.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
 #include "bench/BenchWorld.h"
+#include "bench/ScreenFrames.h"
 #include "editor/TEditor.h"
-#include "framework/FrameEnd.h"
 #include "framework/TDeltaTime.h"
-#include "platform/Display.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "tests/support/InGameWorld.h"
@@ -56,26 +51,15 @@ void EditorFrame(benchmark::State& state) {
   TEditor& ed = Editor();
   BenchWorld& w = BenchWorld::get();
   FillBoard(ed);
-  std::vector<double> frames;
-  int k = 0;
-  for (auto _ : state) {
-    // A click on the next cell, as a designer paints.
-    const TTile* cell = ed.level->tile[static_cast<size_t>(k++ % 100)].get();
+  size_t k = 0;
+  // A click on the next cell before each pass, as a designer paints.
+  TimeScreenFrames(state, ed, [&] {
+    const TTile* cell = ed.level->tile[k++ % ed.level->tile.size()].get();
     MoveVirtualMouse(cell->dim->x, cell->dim->y);
     InputMouseButton(1, true);
-    const auto t0 = std::chrono::steady_clock::now();
-    w.mouse.update();
-    ed.update();
-    ed.draw();
-    EndFrame();
-    const auto t1 = std::chrono::steady_clock::now();
     InputMouseButton(1, false);
-    const double frame = std::chrono::duration<double>(t1 - t0).count();
-    state.SetIterationTime(frame);
-    frames.push_back(frame);
-  }
-  std::sort(frames.begin(), frames.end());
-  state.counters["median_ms"] = frames.empty() ? 0 : frames[frames.size() / 2] * 1e3;
+    w.mouse.update();
+  });
 }
 
 }  // namespace
