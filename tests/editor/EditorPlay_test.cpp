@@ -43,23 +43,23 @@ TEST_F(EditorTest, aLevelMadeInTheEditorIsWonInTheGame) {
   EXPECT_EQ(mode, "SWAP");
   ScriptedPlayer player(*game);
   struct Restore {
-    std::function<void()> win = runWinScreen;
-    std::function<std::string()> lose = runLoseScreen, menu = runInGameMenu;
+    std::function<void()> win = TestPlayer().winScreen;
+    std::function<std::string()> lose = TestPlayer().loseScreen, menu = runInGameMenu;
     ~Restore() {
       // The game saves its player as it plays; only the editor must not.
       TestPlayer().profileSaves = TestPlayer().listSaves = 0;
-      runWinScreen = win;
-      runLoseScreen = lose;
+      TestPlayer().winScreen = win;
+      TestPlayer().loseScreen = lose;
       runInGameMenu = menu;
       TestHost::setFrameHook(nullptr);
     }
   } restore;
   int wins = 0, losses = 0, frames = 0;
-  runWinScreen = [&] {
+  TestPlayer().winScreen = [&] {
     ++wins;
     game->fade = game->dFade = 1;
   };
-  runLoseScreen = [&] {
+  TestPlayer().loseScreen = [&] {
     ++losses;
     return std::string("MAIN-MENU");
   };
