@@ -36,6 +36,15 @@ void ClearWholeWindowInBorderColor() {
 
 void SetLayoutViewport() { SetViewport(layout.clipX, layout.clipY, layout.clipW, layout.clipH); }
 
+// A window whose size changed since the set-up (the player resized it, or the window
+// manager gave it another size than asked): the same set-up for the new size, so the
+// picture keeps its aspect and the pointer maps to what is under it.
+void FollowWindowSize() {
+  if (layout.virtualWidth <= 0 || layout.virtualHeight <= 0 || !GraphicsOpen()) return;
+  if (layout.windowWidth == GraphicsWidth() && layout.windowHeight == GraphicsHeight()) return;
+  SetVirtualGraphics(layout.virtualWidth, layout.virtualHeight, 1);
+}
+
 }  // namespace
 
 float TVirtualLayout::virtualX(float windowX) const {
@@ -128,6 +137,7 @@ const TVirtualLayout& CurrentVirtualLayout() { return layout; }
 int VirtualGraphicsMode() { return screenMode; }
 
 void ClsVirtual() {
+  FollowWindowSize();
   // In bordered mode the letterbox rectangles are drawn outside the clip and never
   // show: this clear is what paints the borders.
   if (screenMode & VirtualMode::BORDERED) {
@@ -137,10 +147,20 @@ void ClsVirtual() {
   Cls();
 }
 
-float VirtualMouseX() { return layout.virtualX(static_cast<float>(MouseX())); }
-float VirtualMouseY() { return layout.virtualY(static_cast<float>(MouseY())); }
+float VirtualMouseX() {
+  FollowWindowSize();
+  return layout.virtualX(static_cast<float>(MouseX()));
+}
 
-void MoveVirtualMouse(float x, float y) { MoveMouse(layout.windowX(x), layout.windowY(y)); }
+float VirtualMouseY() {
+  FollowWindowSize();
+  return layout.virtualY(static_cast<float>(MouseY()));
+}
+
+void MoveVirtualMouse(float x, float y) {
+  FollowWindowSize();
+  MoveMouse(layout.windowX(x), layout.windowY(y));
+}
 
 float VirtualWidth() { return layout.virtualWidth; }
 float VirtualHeight() { return layout.virtualHeight; }

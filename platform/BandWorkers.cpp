@@ -1,12 +1,20 @@
 #include "platform/BandWorkers.h"
 
+#include <sched.h>
+
 #include <algorithm>
-#include <chrono>
+
+int UsableProcessors() {
+  // The processors this process may run on (affinity, cpusets), not all the machine has.
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
 
 TBandWorkers& TBandWorkers::get() {
   // Four threads in all at most: past that the bands are too few to share out well.
-  static TBandWorkers workers(
-      static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u)));
+  static TBandWorkers workers(std::clamp(UsableProcessors(), 1, 4));
   return workers;
 }
 
@@ -30,12 +38,9 @@ void TBandWorkers::_take() {
 void TBandWorkers::_serve() {
   long seen = 0;
   for (;;) {
-    // Frames come every few milliseconds: stay awake a little while for the next round,
-    // since waking a sleeping thread costs more than the game's work between two rounds.
-    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(500);
-    while (round.load() == seen && !stopping.load() && std::chrono::steady_clock::now() < until)
-      std::this_thread::yield();
     {
+      // Asleep until the next round: a thread that spins between frames costs a share
+      // of a core for nothing while the game idles.
       std::unique_lock<std::mutex> lock(mutex);
       wake.wait(lock, [&] { return stopping || round != seen; });
       if (stopping) return;

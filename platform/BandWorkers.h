@@ -9,9 +9,14 @@
 #include <thread>
 #include <vector>
 
+// The processors the process may run on (at least 1).
+int UsableProcessors();
+
 class TBandWorkers {
  public:
+  // The shared pool: as many threads as usable processors, four at most.
   static TBandWorkers& get();
+  int threads() const { return static_cast<int>(pool.size()) + 1; }
   ~TBandWorkers();
   TBandWorkers(const TBandWorkers&) = delete;
   TBandWorkers& operator=(const TBandWorkers&) = delete;

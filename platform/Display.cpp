@@ -1,7 +1,9 @@
 #include "platform/Display.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "platform/Clock.h"
 #include "platform/Image.h"
@@ -32,16 +34,41 @@ float PixelsPerUnitY() {
   return state.virtualH > 0 ? static_cast<float>(state.windowH) / state.virtualH : 1.0f;
 }
 
+float DrawPixelsPerUnitX() { return state.canvasOn ? 1.0f : PixelsPerUnitX(); }
+float DrawPixelsPerUnitY() { return state.canvasOn ? 1.0f : PixelsPerUnitY(); }
+int TargetWidth() { return state.canvasOn ? state.canvasW : state.windowW; }
+int TargetHeight() { return state.canvasOn ? state.canvasH : state.windowH; }
+
+void UpdateCanvas() {
+  // Beyond this the canvas would cost more memory than it saves time.
+  constexpr float MAX_CANVAS = 8192;
+  const bool wanted = state.soft && state.virtualW > 0 && state.virtualH > 0 &&
+                      state.virtualW <= MAX_CANVAS && state.virtualH <= MAX_CANVAS &&
+                      (std::fabs(state.virtualW - static_cast<float>(state.windowW)) > 1e-3f ||
+                       std::fabs(state.virtualH - static_cast<float>(state.windowH)) > 1e-3f);
+  const int w = wanted ? static_cast<int>(std::ceil(state.virtualW - 1e-3f)) : 0;
+  const int h = wanted ? static_cast<int>(std::ceil(state.virtualH - 1e-3f)) : 0;
+  if (wanted == state.canvasOn && w == state.canvasW && h == state.canvasH) return;
+  FlushDrawing();  // what waits was meant for the old pixels
+  state.canvasOn = wanted;
+  state.canvasW = w;
+  state.canvasH = h;
+  state.canvas.assign(static_cast<size_t>(w) * h, 0xff000000u);
+  state.canvas.shrink_to_fit();
+  state.canvasDirty = wanted;
+}
+
 void ApplyClip() {
-  float kx = PixelsPerUnitX(), ky = PixelsPerUnitY();
+  UpdateCanvas();
+  float kx = DrawPixelsPerUnitX(), ky = DrawPixelsPerUnitY();
   int x0 = static_cast<int>(std::lround(state.viewX * kx));
   int y0 = static_cast<int>(std::lround(state.viewY * ky));
   int x1 = static_cast<int>(std::lround((state.viewX + state.viewW) * kx));
   int y1 = static_cast<int>(std::lround((state.viewY + state.viewH) * ky));
-  x0 = std::clamp(x0, 0, state.windowW);
-  y0 = std::clamp(y0, 0, state.windowH);
-  x1 = std::clamp(x1, x0, state.windowW);
-  y1 = std::clamp(y1, y0, state.windowH);
+  x0 = std::clamp(x0, 0, TargetWidth());
+  y0 = std::clamp(y0, 0, TargetHeight());
+  x1 = std::clamp(x1, x0, TargetWidth());
+  y1 = std::clamp(y1, y0, TargetHeight());
   state.clip = {x0, y0, x1 - x0, y1 - y0};
   if (state.renderer) SetSdlClip(state.clip);
 }
@@ -74,7 +101,29 @@ SDL_Color DrawColor() {
 
 }  // namespace gfx
 
+bool IsSoftwareGlRenderer(const std::string& glRenderer) {
+  std::string name = glRenderer;
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* soft : {"llvmpipe", "softpipe", "swrast", "software"})
+    if (name.find(soft) != std::string::npos) return true;
+  return false;
+}
+
 namespace {
+
+// The OpenGL stack behind an "accelerated" renderer draws on the processor (llvmpipe and
+// the like, on machines without a GPU or its driver): then the game's own pipeline is
+// about twice as fast.
+bool acceleratedInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  if (std::string(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int GL_RENDERER_NAME = 0x1F01;
+  const unsigned char* name = getString ? getString(GL_RENDERER_NAME) : nullptr;
+  return name && IsSoftwareGlRenderer(reinterpret_cast<const char*>(name));
+}
 
 void readWindowSize() {
   int w = 0, h = 0;
@@ -112,7 +161,7 @@ void fillSolid(const SDL_Rect& area, SDL_Color color) {
 }
 
 void clearWindow() {
-  const SDL_Rect whole{0, 0, state.windowW, state.windowH};
+  const SDL_Rect whole{0, 0, gfx::TargetWidth(), gfx::TargetHeight()};
   if (!state.soft) gfx::SetSdlClip(whole);
   fillSolid(whole, {0, 0, 0, 255});
 }
@@ -161,13 +210,21 @@ bool OpenGraphics(int width, int height, bool fullScreen, int refreshHz) {
   CloseGraphics();
   if (width <= 0 || height <= 0 || !gfx::EnsureVideo()) return false;
   Uint32 flags = SDL_WINDOW_SHOWN;
-  if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // A window the player may resize: the virtual screen follows the new size.
+  flags |= fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
   state.window = SDL_CreateWindow(windowTitle().c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                   height, flags);
   if (!state.window) return false;
   // Headless runs draw in software: it needs no display and gives the same pixels everywhere.
-  if (!TestHost::headless())
+  if (!TestHost::headless()) {
     state.renderer = SDL_CreateRenderer(state.window, -1, SDL_RENDERER_ACCELERATED);
+    if (state.renderer && acceleratedInSoftware(state.renderer)) {
+      SDL_DestroyRenderer(state.renderer);
+      state.renderer = nullptr;
+      // The window's pixels in plain memory, not behind another software GL texture.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+  }
   if (!state.renderer) state.renderer = SDL_CreateRenderer(state.window, -1, SDL_RENDERER_SOFTWARE);
   if (!state.renderer) {
     SDL_DestroyWindow(state.window);
@@ -201,6 +258,9 @@ void CloseGraphics() {
   state.renderer = nullptr;
   state.window = nullptr;
   state.soft = false;
+  state.canvasOn = false;
+  state.canvasW = state.canvasH = 0;
+  state.canvas = {};
   ++state.generation;
 }
 
@@ -222,6 +282,10 @@ void DesktopSize(int& width, int& height) {
 void SetWindowTitle(const std::string& title) {
   windowTitle() = title;  // also for a window opened later, e.g. after a mode change
   if (state.window) SDL_SetWindowTitle(state.window, title.c_str());
+}
+
+void ResizeWindow(int width, int height) {
+  if (state.window && width > 0 && height > 0) SDL_SetWindowSize(state.window, width, height);
 }
 
 void SetVirtualResolution(float w, float h) {
@@ -280,7 +344,7 @@ void Cls() {
 
 void Flip() {
   if (state.renderer) {
-    gfx::FlushDrawing();
+    gfx::FinishFrame();
     TestHost::beforePresent();
     if (state.frame) {
       SDL_SetRenderTarget(state.renderer, nullptr);
@@ -433,7 +497,7 @@ std::shared_ptr<TPixmap> GrabBackBuffer() {
   if (!state.renderer) return nullptr;
   auto pixmap = std::make_shared<TPixmap>(state.windowW, state.windowH);
   // Reading ignores the clip rectangle; the whole frame is wanted.
-  gfx::FlushDrawing();
+  gfx::FinishFrame();
   if (SDL_RenderReadPixels(state.renderer, nullptr, SDL_PIXELFORMAT_RGBA32, pixmap->data(),
                            state.windowW * 4) != 0)
     return nullptr;

@@ -12,11 +12,17 @@ class TPixmap;
 // before survive a close and reopen. False when no mode could be opened.
 bool OpenGraphics(int width, int height, bool fullScreen, int refreshHz = 60);
 void CloseGraphics();
+// Whether an OpenGL renderer name (GL_RENDERER) is a stack that draws on the processor;
+// an accelerated renderer on such a stack is passed over for the game's own pipeline.
+bool IsSoftwareGlRenderer(const std::string& glRenderer);
 bool GraphicsOpen();
 int GraphicsWidth();   // real pixels
 int GraphicsHeight();
 void DesktopSize(int& width, int& height);
 void SetWindowTitle(const std::string& title);
+// Asks for another window size, as a player dragging its edge would; the new size
+// takes effect when the window reports it (the next PollSystem).
+void ResizeWindow(int width, int height);
 
 // The scaled coordinate space: drawing coordinates run 0..w by 0..h across the whole
 // window. Viewport and origin are given in that space.
@@ -45,6 +51,10 @@ void RequestAppTerminate();  // as if the window had been asked to close
 
 void ShowSystemPointer();
 void HideSystemPointer();
+
+// Draws the software pipeline has carried out since the start (not those it found
+// hidden by what came next): for tests and benchmarks.
+long DrawsExecuted();
 
 // The back buffer as a pixel map of the window's real size.
 std::shared_ptr<TPixmap> GrabBackBuffer();

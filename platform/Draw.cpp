@@ -69,7 +69,7 @@ bool wholePixelBox(const SDL_Vertex (&v)[4], SDL_Rect& box) {
 
 // Fills a polygon of four points given in the scaled space, in the global colour.
 void fillQuad(const SDL_FPoint (&corners)[4]) {
-  float kx = gfx::PixelsPerUnitX(), ky = gfx::PixelsPerUnitY();
+  float kx = gfx::DrawPixelsPerUnitX(), ky = gfx::DrawPixelsPerUnitY();
   gfx::DrawOp op;
   op.color = gfx::DrawColor();
   op.blend = gfx::SdlBlend(state.blend);
@@ -106,7 +106,7 @@ void DrawTexturedQuad(const TTextureImage& image, int frame, const SDL_Rect& src
   // rectangle, which lands on the same pixels.
   if (x1 < x0) op.flip |= SDL_FLIP_HORIZONTAL;
   if (y1 < y0) op.flip |= SDL_FLIP_VERTICAL;
-  float kx = PixelsPerUnitX(), ky = PixelsPerUnitY();
+  float kx = DrawPixelsPerUnitX(), ky = DrawPixelsPerUnitY();
   op.dst = {(ax + left) * kx, (ay + top) * ky, w * kx, h * ky};
   op.color = DrawColor();
   op.blend = SdlBlend(state.blend);

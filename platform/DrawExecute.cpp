@@ -105,13 +105,26 @@ std::vector<Queued> queued;
 const TTextureImage* lastKept = nullptr;  // the picture the queue last took a hold on
 constexpr int BAND_ROWS = 32;
 
-// The window's pixels as a target, or false.
-bool windowTarget(soft::Target& t) {
+// The window's own pixels as a target, or false.
+bool surfaceTarget(soft::Target& t) {
   SDL_Surface* surface = state.window ? SDL_GetWindowSurface(state.window) : nullptr;
   if (!surface || !surface->pixels) return false;
   t = {static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, 0, 0, surface->w, surface->h};
   return true;
 }
+
+// The pixels the frame is drawn into: the canvas, or else the window's.
+bool windowTarget(soft::Target& t) {
+  if (state.canvasOn) {
+    if (state.canvas.empty()) return false;
+    t = {state.canvas.data(), state.canvasW, 0, 0, state.canvasW, state.canvasH};
+    state.canvasDirty = true;
+    return true;
+  }
+  return surfaceTarget(t);
+}
+
+long drawsExecuted = 0;
 
 // Rows the op may touch, a row to spare either way.
 void rowsOf(const DrawOp& op, int& top, int& bottom) {
@@ -150,6 +163,7 @@ void drawQueued() {
     static std::vector<std::vector<uint32_t>> bands;
     const int count = (window.clipY1 + BAND_ROWS - 1) / BAND_ROWS;
     if (static_cast<int>(bands.size()) < count) bands.resize(static_cast<size_t>(count));
+    drawsExecuted += static_cast<long>(queued.size());
     for (uint32_t i = 0; i < queued.size(); ++i) {
       const int first = std::max(queued[i].top, 0) / BAND_ROWS;
       const int last = std::min((queued[i].bottom - 1) / BAND_ROWS, count - 1);
@@ -183,6 +197,7 @@ void queue(const DrawOp& op) {
         drawQueued();
         soft::Target window;
         if (windowTarget(window)) executeSoft(op, window, window.clipY0, window.clipY1);
+        ++drawsExecuted;
         return;
       }
       lastKept = op.image;
@@ -203,9 +218,14 @@ bool contains(const SDL_Rect& outer, const SDL_Rect& inner) {
          inner.y + inner.h <= outer.y + outer.h;
 }
 
-// Whether the op replaces every pixel of the rectangle whatever was under it: an opaque
-// picture copied pixel for pixel, neither turned nor mirrored.
+// Whether the op replaces every pixel of the rectangle whatever was under it: a solid
+// box over all of it, or an opaque picture copied pixel for pixel, neither turned nor
+// mirrored.
 bool hides(const DrawOp& op, const SDL_Rect& area) {
+  if (solidBox(op)) {
+    SDL_Rect covered;
+    return SDL_IntersectRect(&op.boxRect, &op.clip, &covered) && contains(covered, area);
+  }
   if (!op.image || op.blend != SDL_BLENDMODE_NONE || op.angle != 0 || op.flip != SDL_FLIP_NONE ||
       !op.image->opaque() || std::fabs(op.dst.w - static_cast<float>(op.src.w)) > 1e-3f ||
       std::fabs(op.dst.h - static_cast<float>(op.src.h)) > 1e-3f)
@@ -222,6 +242,23 @@ void FlushDrawing() {
   if (boxPending) queue(pendingBox);
   boxPending = false;
   drawQueued();
+}
+
+void FinishFrame() {
+  FlushDrawing();
+  if (!state.canvasOn || !state.canvasDirty) return;
+  soft::Target window;
+  if (!surfaceTarget(window)) return;
+  state.canvasDirty = false;
+  // Source pixels per window pixel: the scaled space spans the whole window.
+  const float kx = state.virtualW / static_cast<float>(window.clipX1);
+  const float ky = state.virtualH / static_cast<float>(window.clipY1);
+  const int count = (window.clipY1 + BAND_ROWS - 1) / BAND_ROWS;
+  TBandWorkers::get().run(count, [&](int band) {
+    soft::ScaleFrame(state.canvas.data(), state.canvasW, state.canvasH, state.canvasW, kx, ky,
+                     window.pixels, window.clipX1, window.pitch, band * BAND_ROWS,
+                     std::min((band + 1) * BAND_ROWS, window.clipY1));
+  });
 }
 
 void Execute(const DrawOp& op, bool throughSdl) {
@@ -246,3 +283,5 @@ void Execute(const DrawOp& op, bool throughSdl) {
 }
 
 }  // namespace gfx
+
+long DrawsExecuted() { return gfx::drawsExecuted; }

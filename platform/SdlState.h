@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/Image.h"
@@ -23,6 +24,13 @@ struct State {
   // Software rendering: pictures and fills are drawn by our own pixel pipeline straight
   // into the window's pixels; SDL only presents them.
   bool soft = false;
+  // In software mode with a virtual resolution other than the window's size, the frame
+  // is drawn at one pixel a unit into this canvas and scaled to the window once, as it
+  // is shown or read: every picture is then drawn unscaled, as at 1024 by 768.
+  std::vector<uint32_t> canvas;
+  int canvasW = 0, canvasH = 0;
+  bool canvasOn = false;
+  bool canvasDirty = false;  // drawn into since it was last scaled to the window
   // Bumped whenever a renderer goes away; a texture made for an older renderer is stale.
   int generation = 1;
   bool videoUp = false;
@@ -55,9 +63,19 @@ inline State state;
 bool EnsureVideo();
 // The Windows virtual-key number of an SDL key; 0 for keys the game has no code for.
 int VirtualKeyFromSdl(SDL_Keycode key);
-// Real pixels per scaled unit.
+// Real window pixels per scaled unit (the pointer's mapping).
 float PixelsPerUnitX();
 float PixelsPerUnitY();
+// Pixels of the frame being drawn per scaled unit: 1 on the canvas, else the window's.
+float DrawPixelsPerUnitX();
+float DrawPixelsPerUnitY();
+// The size of the pixels drawn into: the canvas or the window.
+int TargetWidth();
+int TargetHeight();
+// Sizes the canvas for the window and the virtual resolution (or switches it off).
+void UpdateCanvas();
+// Draws what is held back and, on the canvas, scales the frame to the window.
+void FinishFrame();
 // Works out the clip rectangle from the viewport and gives it to the renderer.
 void ApplyClip();
 // Gives a clip rectangle to the renderer; an empty one clips everything away.

@@ -660,4 +660,80 @@ void FillQuad(const Target& t, const float (&q)[8], const Paint& paint) {
   }
 }
 
+namespace {
+
+// One source row stretched to the target's width.
+void stretchRow(const uint32_t* src, const Axis& across, uint32_t* out, int n) {
+  for (int i = 0; i < n; ++i) out[i] = lerp4(src[across.i0[i]], src[across.i1[i]], across.f[i]);
+}
+
+// out = a + (b - a) * f / 256, every channel, f in 0..256.
+void blendRows(const uint32_t* a, const uint32_t* b, uint32_t f, uint32_t* out, int n) {
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i fb = _mm_set1_epi16(static_cast<short>(f)), fa = _mm_set1_epi16(static_cast<short>(256 - f));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i pa = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+    const __m128i pb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+    const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(pa, zero), fa),
+                                                    _mm_mullo_epi16(_mm_unpacklo_epi8(pb, zero), fb)),
+                                      8);
+    const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(pa, zero), fa),
+                                                    _mm_mullo_epi16(_mm_unpackhi_epi8(pb, zero), fb)),
+                                      8);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i) out[i] = lerp4(a[i], b[i], f);
+}
+
+}  // namespace
+
+void ScaleFrame(const uint32_t* src, int srcW, int srcH, int srcPitch, float srcPerDstX,
+                float srcPerDstY, uint32_t* dst, int dstW, int dstPitch, int rowFrom, int rowTo) {
+  if (!src || !dst || srcW <= 0 || srcH <= 0 || dstW <= 0 || rowFrom >= rowTo) return;
+  // Each source row is stretched across once and kept while the next target rows need
+  // it: upward, consecutive target rows mostly blend the same two source rows.
+  thread_local Axis across;
+  thread_local float acrossKey = -1;
+  thread_local int acrossW = -1, acrossSrcW = -1;
+  if (acrossKey != srcPerDstX || acrossW != dstW || acrossSrcW != srcW) {
+    across.build(dstW, 0, 0, static_cast<float>(srcW) / srcPerDstX, srcW, false, true);
+    acrossKey = srcPerDstX;
+    acrossW = dstW;
+    acrossSrcW = srcW;
+  }
+  thread_local std::vector<uint32_t> rows[2];
+  int held[2] = {-1, -1};
+  for (auto& r : rows)
+    if (static_cast<int>(r.size()) < dstW) r.resize(static_cast<size_t>(dstW));
+  auto stretched = [&](int y) -> const uint32_t* {
+    for (int k = 0; k < 2; ++k)
+      if (held[k] == y) return rows[k].data();
+    // Replace the row the next target rows no longer need (the lower index).
+    const int k = held[0] < held[1] ? 0 : 1;
+    stretchRow(src + static_cast<size_t>(y) * srcPitch, across, rows[k].data(), dstW);
+    held[k] = y;
+    return rows[k].data();
+  };
+  for (int y = rowFrom; y < rowTo; ++y) {
+    const float v = (static_cast<float>(y) + 0.5f) * srcPerDstY - 0.5f;
+    const float base = std::floor(v);
+    const int y0 = std::clamp(static_cast<int>(base), 0, srcH - 1);
+    const int y1 = std::clamp(static_cast<int>(base) + 1, 0, srcH - 1);
+    const uint32_t f = static_cast<uint32_t>(std::lround((v - base) * 256.0f));
+    uint32_t* out = dst + static_cast<size_t>(y) * dstPitch;
+    if (y0 == y1 || f == 0) {
+      std::copy_n(stretched(y0), dstW, out);
+    } else if (f >= 256) {
+      std::copy_n(stretched(y1), dstW, out);
+    } else {
+      const uint32_t* a = stretched(y0);
+      const uint32_t* b = stretched(y1);
+      blendRows(a, b, f, out, dstW);
+    }
+  }
+}
+
 }  // namespace soft

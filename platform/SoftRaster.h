@@ -68,4 +68,10 @@ void FillRect(const Target& target, int x, int y, int w, int h, const Paint& pai
 // A convex quadrilateral, corners in order round it (x0, y0, x1, y1, ...).
 void FillQuad(const Target& target, const float (&corners)[8], const Paint& paint);
 
+// A finished frame scaled to another size, bilinear: source pixel centres meet target
+// pixel centres, with `srcPerDstX` (srcPerDstY) source pixels to one target pixel. Only
+// the target rows [rowFrom, rowTo) are written, so bands of rows can share the work.
+void ScaleFrame(const uint32_t* src, int srcW, int srcH, int srcPitch, float srcPerDstX,
+                float srcPerDstY, uint32_t* dst, int dstW, int dstPitch, int rowFrom, int rowTo);
+
 }  // namespace soft

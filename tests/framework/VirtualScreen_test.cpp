@@ -187,4 +187,48 @@ TEST(FrameEnd, bordersOfAWideWindowComeOutInTheBorderColour) {
   SetClsColor(0, 0, 0);
 }
 
+// A window resized while the game runs: the next frame end sets the virtual screen up
+// for the new size (aspect kept, borders where the shapes differ) and the pointer maps
+// to the unit under it, as for a window opened at that size.
+TEST(VirtualScreen, aResizedWindowGetsItsOwnLetterboxAndPointerMapping) {
+  struct Case {
+    int w, h;
+    int borderX, borderY;  // a window pixel in a border, or -1 for none
+  };
+  const Case cases[] = {{1920, 1080, 100, -1}, {800, 600, -1, -1}, {700, 900, -1, 30}, {1024, 768, -1, -1}};
+  OpenScreenTestWindow(1024, 768);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+    ResizeWindow(c.w, c.h);
+    PollSystem();
+    ASSERT_EQ(GraphicsWidth(), c.w);
+    ASSERT_EQ(GraphicsHeight(), c.h);
+    EndFrame(true, false);
+    const TVirtualLayout expected = ComputeVirtualLayout(c.w, c.h, 1024, 768, 3);
+    EXPECT_NEAR(CurrentVirtualLayout().offsetX, expected.offsetX, 1e-3);
+    EXPECT_NEAR(CurrentVirtualLayout().offsetY, expected.offsetY, 1e-3);
+    EXPECT_NEAR(VirtualResolutionWidth(), expected.scaledWidth, 1e-3);
+    SetColor(255, 255, 255);
+    DrawRect(0, 0, 1024, 768);
+    std::shared_ptr<TPixmap> shot = GrabBackBuffer();
+    ASSERT_TRUE(shot);
+    ASSERT_EQ(shot->width(), c.w);
+    EXPECT_EQ(Rgb(*shot, c.w / 2, c.h / 2), 0xFFFFFFu);
+    if (c.borderX >= 0) {
+      EXPECT_EQ(Rgb(*shot, c.borderX, c.h / 2), 0u);
+    }
+    if (c.borderY >= 0) {
+      EXPECT_EQ(Rgb(*shot, c.w / 2, c.borderY), 0u);
+    }
+    // The pointer over the virtual screen's centre and its top-left unit.
+    for (auto [vx, vy] : {std::pair{512.0f, 384.0f}, {0.0f, 0.0f}}) {
+      MoveVirtualMouse(vx, vy);
+      EXPECT_NEAR(VirtualMouseX(), vx, 1.5f);
+      EXPECT_NEAR(VirtualMouseY(), vy, 1.5f);
+      EXPECT_NEAR(static_cast<float>(MouseX()), expected.offsetX * expected.scale + vx * expected.scale, 1.5f);
+    }
+    EndFrame(true, false);
+  }
+}
+
 }  // namespace

@@ -305,3 +305,39 @@ TEST(SoftRaster, drawingInBandsOfRowsGivesTheSamePixels) {
   }
   EXPECT_EQ(whole.pixels, banded.pixels);
 }
+
+// The finished frame scaled to the window: flat areas keep their colour, an edge lands
+// where the scale puts it, and bands of rows give the rows of the whole.
+TEST(SoftRaster, aFrameScaledToTheWindowKeepsColoursAndEdges) {
+  // 8 by 4: the left half red, the right half blue.
+  std::vector<uint32_t> src(8 * 4);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) src[static_cast<size_t>(y * 8 + x)] = x < 4 ? 0xffff0000u : 0xff0000ffu;
+  struct Case {
+    int w, h;
+  };
+  for (const Case c : {Case{8, 4}, Case{20, 10}, Case{5, 3}, Case{16, 3}}) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+    const float kx = 8.0f / static_cast<float>(c.w), ky = 4.0f / static_cast<float>(c.h);
+    std::vector<uint32_t> whole(static_cast<size_t>(c.w * c.h)), banded(whole.size());
+    soft::ScaleFrame(src.data(), 8, 4, 8, kx, ky, whole.data(), c.w, c.w, 0, c.h);
+    for (int top = 0; top < c.h; top += 2)
+      soft::ScaleFrame(src.data(), 8, 4, 8, kx, ky, banded.data(), c.w, c.w, top, std::min(top + 2, c.h));
+    EXPECT_EQ(whole, banded);
+    for (int y = 0; y < c.h; ++y) {
+      EXPECT_EQ(whole[static_cast<size_t>(y * c.w)] & 0xffffff, 0xff0000u);
+      EXPECT_EQ(whole[static_cast<size_t>(y * c.w + c.w - 1)] & 0xffffff, 0x0000ffu);
+      // Left of the edge mostly red, right of it mostly blue.
+      for (int x = 0; x < c.w; ++x) {
+        const uint32_t p = whole[static_cast<size_t>(y * c.w + x)];
+        const float centre = (static_cast<float>(x) + 0.5f) * kx;
+        if (centre < 3.5f) {
+          EXPECT_GT((p >> 16) & 255, p & 255) << x;
+        }
+        if (centre > 4.5f) {
+          EXPECT_GT(p & 255, (p >> 16) & 255) << x;
+        }
+      }
+    }
+  }
+}

@@ -145,3 +145,31 @@ TEST_F(SoftVsSdl, aClearShowsWhereverNothingOpaqueCoversIt) {
     EXPECT_EQ(rgb(*frame, 59, 20), k.atRight) << k.name;
   }
 }
+
+// A solid box covered at once by the next solid box (the frame end's clears, then the
+// screen's own) is never drawn; one that still shows somewhere is.
+TEST_F(SoftVsSdl, aSolidBoxCoveredByTheNextIsNotDrawn) {
+  open(60, 40);
+  Flip();
+  const long before = DrawsExecuted();
+  for (int i = 0; i < 3; ++i) {
+    SetClsColor(10 * i, 0, 0);
+    Cls();
+  }
+  Flip();
+  EXPECT_EQ(DrawsExecuted() - before, 1);
+  auto frame = GrabBackBuffer();
+  ASSERT_TRUE(frame);
+  EXPECT_EQ(rgb(*frame, 30, 20), 0x140000u);
+  // A smaller box over a clear: both show.
+  SetClsColor(0, 0, 255);
+  Cls();
+  SetViewport(0, 0, 30, 40);
+  SetClsColor(0, 255, 0);
+  Cls();
+  SetViewport(0, 0, 60, 40);
+  auto both = GrabBackBuffer();
+  ASSERT_TRUE(both);
+  EXPECT_EQ(rgb(*both, 10, 20), 0x00ff00u);
+  EXPECT_EQ(rgb(*both, 50, 20), 0x0000ffu);
+}
