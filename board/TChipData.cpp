@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/Paths.h"
+#include "framework/PictureReport.h"
 #include "framework/TKvdFile.h"
 #include "platform/Random.h"
 #include "platform/System.h"
@@ -53,7 +54,7 @@ ChipDataPtr ReadChipData(const TKvdFile& file, int n, bool withBonusKeys) {
   cd->gfx = cd->frames < 2 ? LoadImage(cd->url, flags)
                            : LoadAnimImage(cd->url, cd->frameW, cd->frameH, 0, cd->frames, flags);
   if (!cd->gfx)
-    Notify("NO CHIP FILE : " + cd->url);
+    Notify(PictureLoadReport("CHIP", cd->url));
   else
     MidHandleImage(*cd->gfx);
   return cd;

@@ -6,6 +6,7 @@
 #include "board/TLevel.h"
 #include "board/TM3Game.h"
 #include "framework/Paths.h"
+#include "framework/PictureReport.h"
 #include "framework/TKvdFile.h"
 #include "platform/Draw.h"
 #include "platform/System.h"
@@ -76,7 +77,7 @@ FrameDataPtr ReadFrameData(const TKvdFile& file, int n) {
   fd->gfx = fd->frames < 2 ? LoadImage(fd->url, flags)
                            : LoadAnimImage(fd->url, fd->frameW, fd->frameH, 0, fd->frames, flags);
   if (!fd->gfx) {
-    Notify("NO TILE FILE : " + fd->url);
+    Notify(PictureLoadReport("TILE", fd->url));
     return fd;
   }
   if (orn != 0)

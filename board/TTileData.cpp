@@ -1,6 +1,7 @@
 #include "board/TTileData.h"
 
 #include "framework/Paths.h"
+#include "framework/PictureReport.h"
 #include "framework/TKvdFile.h"
 #include "platform/Draw.h"
 #include "platform/Files.h"
@@ -40,7 +41,7 @@ TileDataPtr ReadTileData(const TKvdFile& file, int n) {
   td->gfx = td->frames < 2 ? LoadImage(td->url, flags)
                            : LoadAnimImage(td->url, td->frameW, td->frameH, 0, td->frames, flags);
   if (!td->gfx)
-    Notify("NO TILE FILE : " + td->url);
+    Notify(PictureLoadReport("TILE", td->url));
   else
     MidHandleImage(*td->gfx);
   return td;

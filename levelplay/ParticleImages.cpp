@@ -9,6 +9,7 @@
 #include "levelplay/TParticle.h"
 #include "levelplay/TPlateParticle.h"
 #include "levelplay/TTextParticle.h"
+#include "platform/Files.h"
 #include "platform/System.h"
 
 namespace {
@@ -49,7 +50,12 @@ std::vector<ImagePtr> ReadParticleTable(const TKvdFile& file) {
   for (int i = 0; i < count; ++i) {
     const std::string path = file.getString("particles::p" + std::to_string(i));
     table[i] = LoadCentred(dataRoot + path, SMOOTH);
-    if (!table[i]) Notify("NO PARTICLE IMG: " + path);
+    if (table[i]) continue;
+    // A file that is there but broken is not reported as missing.
+    if (FileType(dataRoot + path) == PathType::File)
+      Notify("PARTICLE IMG COULD NOT BE READ: " + path);
+    else
+      Notify("NO PARTICLE IMG: " + path);
   }
   return table;
 }

@@ -93,20 +93,37 @@ std::shared_ptr<TPixmap> decodeJpeg(const std::string& bytes) {
     jpeg_destroy_decompress(&info);
     return nullptr;
   }
-  info.out_color_space = JCS_RGB;
+  // libjpeg turns CMYK (and YCCK) into nothing but CMYK: convert those here.
+  const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+  // Adobe's files store the inks inverted (0 = full ink).
+  const bool inverted = cmyk && info.saw_Adobe_marker;
+  info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_start_decompress(&info);
+  const size_t channels = cmyk ? 4 : 3;
+  if (static_cast<size_t>(info.output_components) != channels) {
+    jpeg_destroy_decompress(&info);
+    return nullptr;
+  }
   pixmap = std::make_shared<TPixmap>(static_cast<int>(info.output_width),
                                      static_cast<int>(info.output_height));
-  row.resize(static_cast<size_t>(info.output_width) * 3);
+  row.resize(static_cast<size_t>(info.output_width) * channels);
   while (info.output_scanline < info.output_height) {
     int y = static_cast<int>(info.output_scanline);
     JSAMPROW rows[1] = {row.data()};
     jpeg_read_scanlines(&info, rows, 1);
     uint8_t* out = pixmap->data() + static_cast<size_t>(y) * info.output_width * 4;
     for (size_t x = 0; x < info.output_width; ++x) {
-      out[x * 4] = row[x * 3];
-      out[x * 4 + 1] = row[x * 3 + 1];
-      out[x * 4 + 2] = row[x * 3 + 2];
+      const uint8_t* in = row.data() + x * channels;
+      if (cmyk) {
+        // What is left of white under each ink, darkened by the black.
+        auto left = [&](int k) { return inverted ? in[k] : 255 - in[k]; };
+        const int black = left(3);
+        for (int c = 0; c < 3; ++c) out[x * 4 + c] = static_cast<uint8_t>((left(c) * black + 127) / 255);
+      } else {
+        out[x * 4] = in[0];
+        out[x * 4 + 1] = in[1];
+        out[x * 4 + 2] = in[2];
+      }
       out[x * 4 + 3] = 255;
     }
   }
@@ -173,8 +190,9 @@ bool SavePixmapPNG(const TPixmap& pixmap, const std::string& path) {
   image.width = static_cast<png_uint_32>(pixmap.width());
   image.height = static_cast<png_uint_32>(pixmap.height());
   image.format = PNG_FORMAT_RGBA;
-  png_alloc_size_t size = 0;
-  if (!png_image_write_to_memory(&image, nullptr, &size, 0, pixmap.data(), 0, nullptr)) return false;
+  // Room for the worst case, so the picture is encoded once (asking for the size
+  // first would encode it twice).
+  png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
   std::string bytes(size, '\0');
   if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, pixmap.data(), 0, nullptr))
     return false;

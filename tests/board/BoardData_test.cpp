@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "BoardFixture.h"
 #include "board/TBackGround.h"
 
@@ -126,4 +131,33 @@ TEST(BoardData, settingsOutOfRangeReadAsZero) {
   EXPECT_EQ(game.settings->sizeY, 60);
   EXPECT_EQ(game.settings->xSpeed, 0);
   EXPECT_EQ(game.settings->ySpeed, 15);
+}
+
+// A chip picture that is missing and one that is there but cut short or not a picture
+// at all: each gets its own report, so nobody looks for a file that is in place.
+TEST(BoardData, aBrokenChipPictureIsReportedAsUnreadableNotMissing) {
+  namespace fs = std::filesystem;
+  const std::string dir = (fs::temp_directory_path() / ("lumbrise-broken-" + std::to_string(::getpid()))).string();
+  fs::create_directories(dir);
+  {
+    std::ofstream(dir + "/cut.png", std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    std::ofstream(dir + "/text.png") << "not a picture";
+  }
+  struct Case {
+    const char* file;
+    const char* report;
+  };
+  const Case cases[] = {{"cut.png", "CHIP FILE COULD NOT BE READ : "},
+                        {"text.png", "CHIP FILE COULD NOT BE READ : "},
+                        {"gone.png", "NO CHIP FILE : "}};
+  for (const Case& c : cases) {
+    TM3Game game;
+    testing::internal::CaptureStderr();
+    game.loadChips(KvdFromText("chips {\n\ti = 1\n\tchip1 {\n\t\tid = 7\n\t\tgfx = \"" + dir + "/" + c.file +
+                               "\"\n\t}\n}\n"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(std::string(c.report) + dir + "/" + c.file), std::string::npos) << err;
+    EXPECT_EQ(err.find(std::string(c.report) == "NO CHIP FILE : " ? "COULD NOT" : "NO CHIP"), std::string::npos) << err;
+  }
+  fs::remove_all(dir);
 }

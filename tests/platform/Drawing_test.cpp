@@ -27,6 +27,37 @@ bool writeJpeg(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint
   return SaveFileBytes(path, JpegBytes(w, h, r, g, b));
 }
 
+// A flat CMYK JPEG as Adobe's programs write it: inks stored inverted (255 = no ink),
+// with the Adobe marker libjpeg writes for CMYK.
+bool WriteAdobeCmykJpeg(const std::string& path, int w, int h, const uint8_t (&cmyk)[4]) {
+  jpeg_compress_struct info;
+  jpeg_error_mgr err;
+  info.err = jpeg_std_error(&err);
+  jpeg_create_compress(&info);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&info, &buffer, &size);
+  info.image_width = static_cast<JDIMENSION>(w);
+  info.image_height = static_cast<JDIMENSION>(h);
+  info.input_components = 4;
+  info.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&info);
+  jpeg_set_quality(&info, 95, TRUE);
+  jpeg_start_compress(&info, TRUE);
+  std::vector<uint8_t> row(static_cast<size_t>(w) * 4);
+  for (int x = 0; x < w; ++x)
+    for (int c = 0; c < 4; ++c) row[static_cast<size_t>(x * 4 + c)] = static_cast<uint8_t>(255 - cmyk[c]);
+  while (info.next_scanline < info.image_height) {
+    JSAMPROW rows[1] = {row.data()};
+    jpeg_write_scanlines(&info, rows, 1);
+  }
+  jpeg_finish_compress(&info);
+  std::string bytes(reinterpret_cast<char*>(buffer), size);
+  std::free(buffer);
+  jpeg_destroy_compress(&info);
+  return SaveFileBytes(path, bytes);
+}
+
 bool near(uint32_t actual, uint32_t expected, int tolerance = 8) {
   for (int shift = 0; shift <= 16; shift += 8) {
     int a = (actual >> shift) & 0xff, e = (expected >> shift) & 0xff;
@@ -158,6 +189,29 @@ TEST_F(Drawing, undecodableFilesGiveNoImage) {
   EXPECT_FALSE(LoadImageFont(outputDir() + "/missing.ttf", 12));
 }
 
+// CMYK pictures (print programs save them) come out in their colours, not black.
+TEST_F(Drawing, cmykJpegsDecodeToTheirColours) {
+  std::filesystem::create_directories(outputDir());
+  const std::string path = outputDir() + "/cmyk.jpg";
+  struct Case {
+    uint8_t cmyk[4];
+    uint32_t rgb;
+  };
+  const Case cases[] = {
+      {{0, 255, 255, 0}, 0xff0000},   // magenta and yellow: red
+      {{255, 0, 255, 0}, 0x00ff00},   // cyan and yellow: green
+      {{0, 0, 0, 0}, 0xffffff},       // no ink: white
+      {{0, 0, 0, 255}, 0x000000},     // black ink
+      {{0, 0, 0, 128}, 0x7f7f7f},     // half black: grey
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(WriteAdobeCmykJpeg(path, 16, 16, c.cmyk));
+    auto pixmap = LoadPixmap(path);
+    ASSERT_TRUE(pixmap);
+    EXPECT_TRUE(near(rgb(*pixmap, 8, 8), c.rgb, 12)) << std::hex << rgb(*pixmap, 8, 8) << " for " << c.rgb;
+  }
+}
+
 TEST_F(Drawing, linesIncludeBothEndPixels) {
   open(40, 40);
   struct Case {
@@ -251,8 +305,23 @@ TEST_F(Drawing, fractionalOriginAndViewportInTheScaledSpace) {
       {31, 39, WHITE}, {40, 48, WHITE}, {30, 39, RED}, {31, 38, RED}, {41, 48, RED}, {40, 49, RED},
       {0, 7, BLUE},    {0, 8, RED},     {319, 247, RED}, {0, 248, BLUE}, {160, 255, BLUE},
   };
+  // The frame is drawn at one pixel a unit and scaled down to the window once, so a
+  // pixel on an edge blends its neighbours: each must be nearest its own colour.
+  auto nearest = [](uint32_t c) {
+    uint32_t best = 0;
+    int bestDistance = 1 << 30;
+    for (uint32_t k : {WHITE, RED, BLUE, BLACK}) {
+      int d = 0;
+      for (int shift : {0, 8, 16}) d += std::abs(static_cast<int>((c >> shift) & 255) - static_cast<int>((k >> shift) & 255));
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = k;
+      }
+    }
+    return best;
+  };
   for (const Expect& e : expected)
-    EXPECT_EQ(rgb(*f, e.x, e.y), e.colour) << e.x << "," << e.y;
+    EXPECT_EQ(nearest(rgb(*f, e.x, e.y)), e.colour) << e.x << "," << e.y;
 
   float x = 0, y = 0;
   GetOrigin(x, y);
@@ -298,3 +367,18 @@ TEST_F(Drawing, imagesAndFontsSurviveReopening) {
 }
 
 }  // namespace
+
+// The renderer names of OpenGL stacks that draw on the processor, and some that do not.
+TEST(SoftwareGl, rendererNamesOfProcessorStacksAreKnown) {
+  const std::pair<const char*, bool> cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Mesa X11 swrast", true},
+      {"Software Rasterizer", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+      {"NVIDIA GeForce GTX 1060 6GB/PCIe/SSE2", false},
+      {"", false},
+  };
+  for (const auto& [name, software] : cases) EXPECT_EQ(IsSoftwareGlRenderer(name), software) << name;
+}
