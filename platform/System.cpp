@@ -269,6 +269,20 @@ void RunEndFunctions() {
   for (auto it = fns.rbegin(); it != fns.rend(); ++it) (*it)();
 }
 
+std::string ExecutablePath() {
+  char buffer[4096];
+  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return "";
+  return std::string(buffer, static_cast<size_t>(n));
+}
+
+std::string CurrentFolder() {
+  char buffer[4096];
+  return getcwd(buffer, sizeof buffer) ? std::string(buffer) : std::string();
+}
+
+bool EnterFolder(const std::string& folder) { return chdir(folder.c_str()) == 0; }
+
 void EndProgram(int code) {
   RunEndFunctions();
   std::exit(code);

@@ -14,6 +14,10 @@ std::string RequestFile(const std::string& title, const std::string& filter, boo
                         const std::string& initialPath);
 // Opens an http or https URL with the desktop's handler (argument vector, no shell).
 bool OpenURL(const std::string& url);
+// The running program's own file (symbolic links followed); "" when unknown.
+std::string ExecutablePath();
+std::string CurrentFolder();
+bool EnterFolder(const std::string& folder);  // becomes the working folder
 void OnEnd(std::function<void()> fn);  // run in reverse order at program end
 void RunEndFunctions();               // runs them once; later calls do nothing
 [[noreturn]] void EndProgram(int code = 0);  // end functions, then exit

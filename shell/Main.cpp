@@ -24,6 +24,7 @@
 #include "platform/TestHost.h"
 #include "editor/TEditor.h"
 #include "shell/Control.h"
+#include "shell/GameFolder.h"
 #include "shell/Globals.h"
 #include "telemetry/TPlayLog.h"
 #include "telemetry/TPlaylogSender.h"
@@ -93,6 +94,7 @@ int Main(int argc, char** argv) {
   for (int i = 1; argv && i < argc; ++i)
     if (argv[i] && std::string(argv[i]) == "--editor") startEditor = 1;
   TestHost::configureFromEnvironment();
+  if (!EnterGameFolder(programPath)) EndProgram(1);
   InitProgram();
   RunEndFunctions();
   return 0;

@@ -185,3 +185,33 @@ TEST(Executable, failedGraphicsModeEndsWithoutTouchingTheSaves) {
 }
 
 }  // namespace
+
+// Started from a folder without game files (the build folder, a launcher's folder), the
+// game finds its folder from where the program lies, and level 1 plays as usual.
+TEST(Executable, startedFromAnotherFolderFindsItsGameFolderAndPlays) {
+  ScratchFolder scratch;
+  std::filesystem::create_directory(scratch.at("elsewhere"));
+  const std::string script = "@300 key 13\n@580 shot level\n@600 quit\n";
+  const GameRun run = RunScript(scratch, scratch.at("elsewhere"), script);
+  EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+  EXPECT_EQ(run.err.find("NO "), std::string::npos) << run.err;
+  EXPECT_GT(LitShare(scratch.at("shots/level.png")), 0.5);
+}
+
+// A program with no game folder anywhere near: one message that says where it looked,
+// and a failing exit status, not a cascade of missing files and a black screen.
+TEST(Executable, withoutGameFilesAnywhereItSaysWhereItLookedAndFails) {
+  ScratchFolder scratch;
+  std::filesystem::create_directories(scratch.at("bin"));
+  std::filesystem::create_directories(scratch.at("work"));
+  const std::string exe = scratch.at("bin/lumbrise");
+  std::filesystem::copy_file(LUMBRISE_EXE, exe);
+  std::filesystem::permissions(exe, std::filesystem::perms::owner_all);
+  const GameRun run = RunGame(HeadlessEnv(scratch, 300), scratch, scratch.at("work"), nullptr, exe);
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_NE(run.err.find("cannot find its game files"), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(scratch.at("work")), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(scratch.at("bin") + "/game"), std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("NO "), std::string::npos) << run.err;
+  EXPECT_EQ(run.out.find("Napotkano"), std::string::npos) << run.out;
+}

@@ -17,6 +17,7 @@
 struct GameRun {
   int exitCode = -1;
   std::string out;
+  std::string err;
 };
 
 // A game folder of its own: links to everything in the built one, so marker files can
@@ -32,7 +33,8 @@ inline std::string LinkedGameFolder(const ScratchFolder& scratch) {
 // Starts the game in a game folder with exactly these environment entries; its
 // standard output goes to the file.
 inline pid_t StartGame(const std::vector<std::string>& env, const std::string& gameFolder,
-                       const std::string& outPath, const char* option = nullptr) {
+                       const std::string& outPath, const char* option = nullptr,
+                       const std::string& errPath = "", const std::string& exe = LUMBRISE_EXE) {
   std::vector<char*> envp;
   for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
   envp.push_back(nullptr);
@@ -41,8 +43,12 @@ inline pid_t StartGame(const std::vector<std::string>& env, const std::string& g
     const int fd = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (fd < 0 || ::chdir(gameFolder.c_str()) != 0) ::_exit(126);
     ::dup2(fd, 1);
-    char* argv[] = {const_cast<char*>(LUMBRISE_EXE), const_cast<char*>(option), nullptr};
-    ::execve(LUMBRISE_EXE, argv, envp.data());
+    if (!errPath.empty()) {
+      const int errFd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      if (errFd >= 0) ::dup2(errFd, 2);
+    }
+    char* argv[] = {const_cast<char*>(exe.c_str()), const_cast<char*>(option), nullptr};
+    ::execve(exe.c_str(), argv, envp.data());
     ::_exit(127);
   }
   return pid;
@@ -55,11 +61,13 @@ inline int WaitExitCode(pid_t pid) {
 }
 
 inline GameRun RunGame(const std::vector<std::string>& env, const ScratchFolder& scratch,
-                       const std::string& gameFolder = LUMBRISE_GAME_DIR, const char* option = nullptr) {
-  const std::string outPath = scratch.at("stdout.txt");
+                       const std::string& gameFolder = LUMBRISE_GAME_DIR, const char* option = nullptr,
+                       const std::string& exe = LUMBRISE_EXE) {
+  const std::string outPath = scratch.at("stdout.txt"), errPath = scratch.at("stderr.txt");
   GameRun run;
-  run.exitCode = WaitExitCode(StartGame(env, gameFolder, outPath, option));
+  run.exitCode = WaitExitCode(StartGame(env, gameFolder, outPath, option, errPath, exe));
   run.out = ReadWhole(outPath);
+  run.err = ReadWhole(errPath);
   return run;
 }
 
@@ -73,14 +81,15 @@ inline std::vector<std::string> HeadlessEnv(const ScratchFolder& scratch, long m
 // Runs the game under an input script; screenshots go to the folder given, or to the
 // scratch folder's "shots".
 inline GameRun RunScript(const ScratchFolder& scratch, const std::string& game, const std::string& script,
-                         std::string shots = "", long maxFrames = 5000, const char* option = nullptr) {
+                         std::string shots = "", long maxFrames = 5000, const char* option = nullptr,
+                         const std::string& exe = LUMBRISE_EXE) {
   scratch.write("script.txt", script);
   if (shots.empty()) shots = scratch.at("shots");
   std::filesystem::create_directories(shots);
   std::vector<std::string> env = HeadlessEnv(scratch, maxFrames);
   env.push_back("LUMBRISE_SCRIPT=" + scratch.at("script.txt"));
   env.push_back("LUMBRISE_SHOTS=" + shots);
-  return RunGame(env, scratch, game, option);
+  return RunGame(env, scratch, game, option, exe);
 }
 
 // Screenshots meant for people to look at: kept in the build tree after the test.
