@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "board/BoardSound.h"
+#include "board/TChip.h"
 #include "board/TLevel.h"
 #include "framework/Paths.h"
 #include "framework/TDeltaTime.h"
@@ -17,7 +18,6 @@
 
 TEffectList<TFlyingCash> flyingCashList;
 ImagePtr TFlyingCash::cashImage;
-std::function<ImagePtr(int)> coinImage;
 
 FlyingCashPtr CreateFlyingCash(int x, int y) {
   auto c = std::make_shared<TFlyingCash>();
@@ -74,8 +74,8 @@ void TFlyingCash::destroy() {
 }
 
 void TFlyingCash::drawCoin() {
-  ImagePtr img = coinImage ? coinImage(coinFrame) : nullptr;
-  if (img) {
+  // The board's coin pictures, which the in-game screen's set-up loads.
+  if (const ImagePtr& img = coinImages[std::clamp(coinFrame, 0, 20)]) {
     SetColor(0, 0, 0);
     SetAlpha(0.4f * alpha);
     DrawImage(*img, x + 2, y + 2);

@@ -39,10 +39,6 @@ void UpdateFlyingCash();
 void DrawFlyingCash();
 void LoadCashImage();
 
-// Frame k (0 to 9) of the spinning coin; the in-game screen, which loads the coin
-// frames, installs it.
-extern std::function<ImagePtr(int)> coinImage;
-
 // Counts every cash and coin still in flight into the in-game screen's level at once
 // and empties the list, so nothing lands in a level it was not earned in.
 void CreditFlyingCash();

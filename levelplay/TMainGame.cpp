@@ -123,8 +123,10 @@ void TMainGame::_setupGUI() {
   pasekDno = Img(g + "pasek0.png");
   pasekRamka = Img(g + "pasek2.png");
   panelDown = Img(g + "panelDown.png");
+  // The board's own globals: the chips draw the glow and the coin from them.
   glowImages[0] = Img("gfx/poswiata-1.png", true);
   glowImages[1] = Img("gfx/poswiata-2.png", true);
+  for (int n = 1; n <= 21; ++n) coinImages[n - 1] = Img("gfx/chips/coin/coin-" + std::to_string(n) + ".png", true);
   const char* const names[3] = {"swap", "chain", "group"};
   for (int t = 0; t < 3; ++t) {
     trybImg[t] = Img(g + "tryb_" + names[t] + ".png", true);
@@ -137,6 +139,7 @@ void TMainGame::_setupGUI() {
         powerUpImg[h][i][j] =
             Img(g + (h == 0 ? "fbonus_" : "bonus_") + std::to_string(i) + "_" + std::to_string(j) + ".png");
   LoadArrowImages();
+  TStarEffect::image = Img(g + "star.png", true);
 }
 
 void TMainGame::_setupGame() {
@@ -267,6 +270,9 @@ void TMainGame::_prepareSelf() {
   starsA = 1;
   for (int& u : bonusUse) u = 0;
   overPowerUp = -1;
+  starEffectsList.clear();
+  blastList.clear();
+  numbersList.clear();
 }
 
 void TMainGame::_prepareNapisy() {
@@ -375,6 +381,8 @@ void TMainGame::update() {
   _updateBonusObw();
   _updatePowerUpShow();
   UpdateFlyingRes();
+  UpdateParticles(&numbersList);
+  UpdateParticles(&blastList);
   _updateTryb();
   _updatePuzzleBlask();
   UpdateFireworks();
@@ -392,7 +400,7 @@ void TMainGame::update() {
     if (KeyHit('2')) tileShineOn = !tileShineOn;
     if (KeyHit('3')) tileAfterShineOn = !tileAfterShineOn;
   }
-  (void)t0;
+  updateTime = static_cast<int>(Now() - t0);
 }
 
 void TMainGame::_updateGUI() {
@@ -475,6 +483,11 @@ void TMainGame::_STATE_Normal() {
       if (KeyHit(Key::F1 + k))
         m3Game->createBonusOnChip(m3Game->overTile->chip, m3Game->getBonusChipData(bonusIds[k]), true);
   }
+  if (developerMode) {
+    static const int lookKeys[5] = {'T', 'Y', 'U', 'I', 'O'};
+    for (int look = 1; look <= 5; ++look)
+      if (KeyHit(lookKeys[look - 1])) setTiles(look);
+  }
   for (TTypeButton& b : typeButton)
     if (b._updateOver() && pressed) {
       ChangeMatchType(b.mt + 1);
@@ -529,6 +542,7 @@ void TMainGame::_recordResult() {
 }
 
 void TMainGame::WIN() {
+  TStarEffect::FinishAll();
   setState("WIN");
   if (globalSnd) globalSnd->playWINMusic();
   m3Game->zaznaczone.clear();
@@ -679,6 +693,12 @@ void TMainGame::useCoin(TTile* cell) {
 void TMainGame::_controlGUI() {
   if (state != "NORMAL" || !Gui) return;
   if (Gui->clickedItem("MENU")) goMENU();
+}
+
+void TMainGame::setTiles(int look) {
+  if (!m3Game) return;
+  for (const TileDataPtr& type : m3Game->tilesList)
+    if (type) type->loadGFx(look);
 }
 
 void TMainGame::_controlGame() { m3Game->controlGame(0); }

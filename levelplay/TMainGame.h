@@ -18,6 +18,8 @@
 #include "board/TMatchInfo.h"
 #include "framework/TEkran.h"
 #include "levelplay/TArrow.h"
+#include "levelplay/TParticle.h"
+#include "levelplay/TStarEffect.h"
 #include "levelplay/TTypeButton.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
@@ -62,12 +64,12 @@ class TMainGame : public TEkran, public TBoardHost {
   ImagePtr nImg[10];
   int nAddY[10] = {0, 0, 1, 1, 1, 1, 1, 1, 1, 1};
   ImagePtr timeBar, timePanel, timePodklad, timeLine, timeGlass, tick;
+  std::vector<StarEffectPtr> starEffectsList;
   ChipDataPtr chipTab[6];  // the chip type that charges each power-up slot
   float powerUpShow[6][2] = {};
   ImagePtr powerUpImg[2][6][2];
   ImagePtr podPrzycisk, podPrzycisk2, podBonus, pasek, pasekDno, pasekRamka, panelUp, panelDown;
   ImagePtr starImg[3], trybImg[3], trybImgSmall[3];
-  ImagePtr glowImages[2];
   TTypeButton typeButton[3];
   TStarThresholds actLd;
   int tryb = 0;
@@ -83,6 +85,7 @@ class TMainGame : public TEkran, public TBoardHost {
   int64_t hintTime = 0;
   std::vector<TArrow> arrows;
   int puzzleCollected = 0;
+  TParticleList blastList, numbersList;  // drawn in passes of their own
   float oznP = 0, dOznP = 0, hper = 0, dhper = 0, efPer = 0, dEfPer = 0, znakPer = 0, dZnakPer = 0,
         guiAlpha = 0;
   int64_t blaskPuzzliTime = 0;
@@ -110,6 +113,12 @@ class TMainGame : public TEkran, public TBoardHost {
   int buttonAddY = 5;
   int overPowerUp = -1;
   int64_t stateWinTime = 0;
+  // The developer timing overlay: when the frame's drawing began, milliseconds of each
+  // draw pass of the last frame and their names, and the last update's.
+  int64_t drawTime = 0;
+  int allTimes[20] = {};
+  std::string allObjects[20];
+  int updateTime = 0;
   float lastX1 = 0, lastY1 = 0, bonusX1 = 0, bonusY1 = 0, lastX2 = 0, lastY2 = 0, bonusX2 = 0, bonusY2 = 0,
         bonusRot = 0, bonusOdl = 50, bonusRotP = 0, dBonusRotP = 0;
   int64_t znakWaitTime = 0;
@@ -167,6 +176,8 @@ class TMainGame : public TEkran, public TBoardHost {
   void _controlGUI();
   void _controlGame();
   void _controlKEYBOARD();
+  // Every tile type of the board takes its pictures in look 1 to 5 (developer keys).
+  void setTiles(int look);
   int isChainBroken() const { return chainBroken; }
 
   // Heads-up display, score and hints (TMainGameHud.cpp).
@@ -182,6 +193,8 @@ class TMainGame : public TEkran, public TBoardHost {
   void _drawTrybImg();
   void _drawHintInfo();
   void _drawArrows();
+  void _drawStarEffects();
+  void _drawTimingOverlay();
   void showHint();
   void showHint2();
   void hideHint();

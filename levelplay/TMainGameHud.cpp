@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "board/TTile.h"
+#include "framework/Paths.h"
 #include "framework/TDeltaTime.h"
 #include "framework/TGlobalSnd.h"
 #include "framework/TGui.h"
@@ -23,6 +24,7 @@
 #include "levelplay/TParticle.h"
 #include "platform/Clock.h"
 #include "platform/Draw.h"
+#include "platform/Font.h"
 #include "platform/Input.h"
 
 namespace {
@@ -61,7 +63,10 @@ void TMainGame::addScore(int /*x*/, int /*y*/, int points) {
   if (!level) return;
   level->score += points;
   if (level->stars >= 3) return;
-  const int b = level->stars;
+  // A star still on its way counts as earned.
+  int b = level->stars;
+  for (const StarEffectPtr& e : starEffectsList) b = std::max(b, e->adding);
+  if (b >= 3) return;
   const int thresholds[3] = {actLd.score1, actLd.score2, actLd.score3};
   // Strictly above the next threshold; one star per call at most.
   if (level->score <= thresholds[b]) return;
@@ -108,22 +113,65 @@ void TMainGame::drawImgText(const std::string& text, int x, int y, int centre) {
 }
 
 void TMainGame::draw() {
-  _drawBack();
-  _drawGame();
-  _drawGUI();
-  DrawFlyingTiles();
-  DrawOdpady();
-  DrawParticles();
-  DrawFlyingCash();
-  _drawArrows();
-  DrawFlyingRes();
-  DrawFlyingNapisy();
-  _drawTrybImg();
-  if (tryb == 0)
-    if (TMouse* m = GetMouse()) m->draw();
-  DrawFireworks();
-  if ((state == "NORMAL" || state == "WIN") && LevelTutorialHooks().draw) LevelTutorialHooks().draw(this);
-  _drawAdditionalTip();
+  struct Pass {
+    const char* name;
+    void (*draw)(TMainGame&);
+  };
+  static const Pass passes[] = {
+      {"_drawBack()", [](TMainGame& g) { g._drawBack(); }},
+      {"_drawGame()", [](TMainGame& g) { g._drawGame(); }},
+      {"_drawGUI()", [](TMainGame& g) { g._drawGUI(); }},
+      {"_drawFlyingTiles()", [](TMainGame&) { DrawFlyingTiles(); }},
+      {"_drawOdpady()", [](TMainGame&) { DrawOdpady(); }},
+      {"_drawParticles()", [](TMainGame&) { DrawParticles(); }},
+      {"_drawParticles( blast )", [](TMainGame& g) { DrawParticles(&g.blastList); }},
+      {"_drawParticles( numbers )", [](TMainGame& g) { DrawParticles(&g.numbersList); }},
+      {"_drawFlyingCash()", [](TMainGame&) { DrawFlyingCash(); }},
+      {"_drawArrows()", [](TMainGame& g) { g._drawArrows(); }},
+      {"_drawFlyingResources()", [](TMainGame&) { DrawFlyingRes(); }},
+      {"_drawFlyingNapisy()", [](TMainGame&) { DrawFlyingNapisy(); }},
+      {"_drawTrybImg()", [](TMainGame& g) { g._drawTrybImg(); }},
+      {"_drawBonusImg()",
+       [](TMainGame& g) {
+         if (g.tryb != 0) return;
+         if (TMouse* m = GetMouse()) m->draw();
+       }},
+      {"_drawAwards()", [](TMainGame&) {}},
+      {"_drawStarEffects()", [](TMainGame& g) { g._drawStarEffects(); }},
+      {"_drawFireWorks()", [](TMainGame&) { DrawFireworks(); }},
+      {"_drawTutorialTip()",
+       [](TMainGame& g) {
+         if ((g.state == "NORMAL" || g.state == "WIN") && LevelTutorialHooks().draw) LevelTutorialHooks().draw(&g);
+         g._drawAdditionalTip();
+       }},
+  };
+  drawTime = MilliSecs();
+  int i = 0;
+  for (const Pass& pass : passes) {
+    const int64_t t0 = MilliSecs();
+    pass.draw(*this);
+    allTimes[i] = static_cast<int>(MilliSecs() - t0);
+    allObjects[i] = pass.name;
+    ++i;
+  }
+  Plain();
+  if (developerMode && KeyDown('0')) _drawTimingOverlay();
+}
+
+void TMainGame::_drawTimingOverlay() {
+  Plain();
+  SetImageFont(systemFont);
+  DrawText("DRAW: " + std::to_string(MilliSecs() - drawTime), 10, 10);
+  DrawText("UPDATE: " + std::to_string(updateTime), 10, 20);
+  for (int i = 0; i < 18; ++i)
+    DrawText(allObjects[i] + " " + std::to_string(allTimes[i]), 10, static_cast<float>(30 + 10 * i));
+}
+
+void TMainGame::_drawStarEffects() {
+  // A copy: a star that finishes leaves the list while it is drawn.
+  const std::vector<StarEffectPtr> stars = starEffectsList;
+  for (const StarEffectPtr& e : stars) e->draw();
+  std::erase_if(starEffectsList, [](const StarEffectPtr& e) { return e->gone; });
   Plain();
 }
 

@@ -47,12 +47,10 @@ class BoardPictures : public testing::Test {
     RandomReset();
     frameFactor = 1;
     screen = std::make_unique<TMainGame>();
+    // The game's own loading: the coin and glow pictures come with the screen's set-up.
+    screen->_setupGUI();
     screen->_setupGame();
     screen->state = "NORMAL";
-    for (int i = 0; i < 21; ++i) {
-      coinImages[i] = LoadImage("gfx/chips/coin/coin-" + std::to_string(i + 1) + ".png");
-      if (coinImages[i]) MidHandleImage(*coinImages[i]);
-    }
   }
   void TearDown() override {
     for (auto& img : coinImages) img = nullptr;

@@ -2,6 +2,7 @@
 // look at (test-output/effects). Each must show more than the cleared screen.
 #include "EffectsFixture.h"
 #include "levelplay/TLCCaption.h"
+#include "levelplay/ParticleGenerators.h"
 #include "levelplay/ParticleImages.h"
 #include "levelplay/TLightning.h"
 #include "levelplay/TParticle.h"
@@ -16,15 +17,11 @@ class EffectShots : public EffectsTest {
     LoadCashImage();
     LoadFlyingNapisFonts();
     LoadParticleImages();
-    for (int k = 0; k < 10; ++k) coins[k] = LoadImage("gfx/chips/coin/coin-" + std::to_string(k + 1) + ".png");
-    for (auto& c : coins)
-      if (c) MidHandleImage(*c);
-    coinImage = [this](int k) { return coins[k]; };
+    screen->_setupGUI();  // the coin pictures, as the game loads them
     socketWidth = 80;
     socketHeight = 40;
   }
   void TearDown() override {
-    coinImage = nullptr;
     EffectsTest::TearDown();
   }
 
@@ -80,7 +77,6 @@ class EffectShots : public EffectsTest {
     EXPECT_TRUE(SavePixmapPNG(*shot, shotDir() + "/" + name));
   }
 
-  ImagePtr coins[10];
   LightningPtr lightning;
   LCCaptionPtr caption;
 };
@@ -155,4 +151,34 @@ TEST_F(EffectShots, GhostsCarriedChipsAndReplacements) {
   ChainBonusEmitter(cell(5, 5), 900, 700, 0, 300, chain, 15);
   frames(12);
   shoot("ghosts-chips-replacements.png");
+}
+
+// The chain's length after a CHAIN match, then "matched!" beside it, as the particle
+// places them: the caption must leave the number in view.
+TEST_F(EffectShots, TheChainLengthShowsBesideItsCaption) {
+  auto render = [](int captionIndex) {
+    SetClsColor(20, 24, 48);
+    Cls();
+    TParticleList list;
+    CreateNumberAndTextParticle(12, captionIndex, 400, 384, &list);
+    DrawParticles(&list);
+    return GrabBackBuffer();
+  };
+  const std::shared_ptr<TPixmap> number = render(99), both = render(9);
+  ASSERT_TRUE(number && both);
+  EXPECT_TRUE(SavePixmapPNG(*both, shotDir() + "/chain-caption.png"));
+  int digits = 0, kept = 0, captionPixels = 0;
+  for (int y = 0; y < number->height(); ++y)
+    for (int x = 0; x < number->width(); ++x) {
+      const uint32_t n = number->pixel(x, y) & 0xffffff, b = both->pixel(x, y) & 0xffffff;
+      if (n != 0x141830) {
+        ++digits;
+        kept += n == b;
+      } else {
+        captionPixels += b != 0x141830;
+      }
+    }
+  ASSERT_GT(digits, 200);
+  EXPECT_GT(captionPixels, 200) << "the caption shows";
+  EXPECT_GE(kept, digits * 95 / 100) << "the caption covers the number";
 }

@@ -75,18 +75,14 @@ TEST_F(FlyingTest, CoinsAndCashFlyToTheCounterAndCountOnce) {
 
 TEST_F(FlyingTest, CoinFramesRunThroughTheFirstTenAndWrap) {
   std::set<int> frames;
-  coinImage = [&](int k) {
-    frames.insert(k);
-    return ImagePtr();
-  };
   auto coin = CreateFlyingCash(500, 500);
   coin->isCoin = 1;
   coin->startTime = 0;
   for (int f = 0; f < 60; ++f) {
     tick();
+    frames.insert(coin->coinFrame);  // the frame this draw shows
     coin->draw();
   }
-  coinImage = nullptr;
   EXPECT_EQ(frames, (std::set<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }
 

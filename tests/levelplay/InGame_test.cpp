@@ -303,3 +303,75 @@ TEST_F(InGameTest, thePlayLogHearsEachEndOfALevelOnce) {
   }
   SetPlayLogRecorder(nullptr);
 }
+
+// A coin among the chips, with the pictures the game's own set-up loads: it shows in
+// its cell, and a click on it sends it to the counter.
+TEST_F(InGameTest, aCoinOnTheBoardShowsAndAClickCollectsIt) {
+  // A layer left in a corner keeps the level from being won at once.
+  load({"2 1 1 1 1", "1 1 1 1 1", "1 1 1 1 1", "1 1 1 1 1", "1 1 1 1 1"}, "SWAP", 300,
+       {"1 1 3 1 4", "2 3 4 5 6", "3 4 56 6 1", "4 5 6 1 2", "5 6 1 2 3"});  // one move: no flush
+  game->prepare();
+  ASSERT_TRUE(untilNormal());
+  TTile* cell = level().getTile(2, 2);
+  ASSERT_TRUE(cell->chip && cell->chip->isCoin());
+  frames(150);  // the match-type sign has faded
+  Cls();
+  game->draw();
+  const std::shared_ptr<TPixmap> picture = GrabBackBuffer();
+  ASSERT_TRUE(picture);
+  EXPECT_TRUE(SavePixmapPNG(*picture, shotDir() + "/coin.png"));
+  const TVirtualLayout& l = CurrentVirtualLayout();
+  int gold = 0;
+  for (int dy = -12; dy <= 12; ++dy)
+    for (int dx = -12; dx <= 12; ++dx) {
+      const uint32_t p = picture->pixel(l.windowX(cell->dim->x + dx), l.windowY(cell->dim->y + dy));
+      const int r = (p >> 16) & 255, g = (p >> 8) & 255, b = p & 255;
+      gold += r > 150 && g > 100 && r > b + 80;
+    }
+  EXPECT_GT(gold, 100) << "the coin's gold shows in its cell";
+  const int before = level().coinsCollected;
+  pointAt(cell);
+  frames(1);
+  press();
+  frames(1);
+  release();
+  frames(1);
+  EXPECT_FALSE(cell->chip && cell->chip->isCoin());
+  EXPECT_FALSE(flyingCashList.empty()) << "the coin flies to the counter";
+  for (int i = 0; i < 1000 && !flyingCashList.empty(); ++i) frames(1);
+  EXPECT_EQ(level().coinsCollected, before + 1);
+  game->finish();
+}
+
+// A star effect appears, flies to the bar and vanishes, giving the level its stars at
+// the end; a star on its way counts for the next threshold; a won level takes every
+// star still in flight at once.
+TEST_F(InGameTest, starEffectsBringTheirStarsAndAWinTakesThemAtOnce) {
+  load(THREE_LAYERS, "SWAP");
+  game->prepare();
+  ASSERT_TRUE(untilNormal());
+  StarEffectPtr star = CreateStarEffect(400, 400, 0, 1);
+  ASSERT_EQ(game->starEffectsList.size(), 1u);
+  game->addScore(0, 0, 300);  // past the first threshold, but that star is on its way
+  EXPECT_EQ(level().stars, 0);
+  game->addScore(0, 0, 400);  // 700: past the second
+  EXPECT_EQ(level().stars, 2);
+  level().stars = 0;
+  std::set<int> states;
+  for (int i = 0; i < 400 && !game->starEffectsList.empty(); ++i) {
+    Cls();
+    game->_drawStarEffects();
+    states.insert(star->state);
+  }
+  EXPECT_EQ(states, (std::set<int>{0, 1, 2}));
+  EXPECT_TRUE(game->starEffectsList.empty());
+  EXPECT_EQ(level().stars, 1);
+  EXPECT_NEAR(star->x, 700, 1e-3);
+  EXPECT_NEAR(star->y, 30, 1e-3);
+
+  level().stars = 0;
+  CreateStarEffect(400, 400, 100000, 3);  // not even started
+  game->WIN();
+  EXPECT_EQ(level().stars, 3);
+  game->finish();
+}

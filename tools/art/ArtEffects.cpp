@@ -131,9 +131,13 @@ void SaveCaptions() {
       {"times_up", "Time's up!", Rgb(255, 210, 190), Rgb(220, 80, 40)},
       {"matched", "matched!", Rgb(255, 240, 120), Rgb(240, 150, 20)},
   };
-  for (const Cap& cp : caps)
-    SaveTextImage(std::string("gfx/captions/en/") + cp.file + ".png", cp.text, 64, cp.top, cp.bottom,
-                  Rgb(70, 35, 15), 470);
+  for (const Cap& cp : caps) {
+    // "matched!" follows a chain's length, centred 50 units (times its scale) after the
+    // last digit: wider than 100 pixels it would cover the number.
+    const bool afterNumber = std::string(cp.file) == "matched";
+    SaveTextImage(std::string("gfx/captions/en/") + cp.file + ".png", cp.text, afterNumber ? 28 : 64, cp.top,
+                  cp.bottom, Rgb(70, 35, 15), afterNumber ? 92 : 470);
+  }
 }
 
 void SaveFireworks() {
