@@ -50,6 +50,7 @@ void UpdateCanvas() {
   const int h = wanted ? static_cast<int>(std::ceil(state.virtualH - 1e-3f)) : 0;
   if (wanted == state.canvasOn && w == state.canvasW && h == state.canvasH) return;
   FlushDrawing();  // what waits was meant for the old pixels
+  ForgetLastFrame();
   state.canvasOn = wanted;
   state.canvasW = w;
   state.canvasH = h;
@@ -236,6 +237,7 @@ bool OpenGraphics(int width, int height, bool fullScreen, int refreshHz) {
   state.suspended = false;
   readWindowSize();
   state.soft = softwareSurface();
+  gfx::ForgetLastFrame();
   makeFrameTarget();
   state.virtualW = static_cast<float>(state.windowW);
   state.virtualH = static_cast<float>(state.windowH);
@@ -352,8 +354,20 @@ void Flip() {
       SDL_RenderPresent(state.renderer);
       SDL_SetRenderTarget(state.renderer, state.frame);
       gfx::ApplyClip();
+    } else if (state.soft && !state.presentAll) {
+      // Only the rows the frame changed go to the screen; none when nothing changed.
+      static std::vector<SDL_Rect> rects;
+      rects.clear();
+      for (const auto& [from, to] : state.presentRows) {
+        if (!rects.empty() && rects.back().y + rects.back().h == from)
+          rects.back().h = to - rects.back().y;
+        else
+          rects.push_back({0, from, state.windowW, to - from});
+      }
+      if (!rects.empty()) SDL_UpdateWindowSurfaceRects(state.window, rects.data(), static_cast<int>(rects.size()));
     } else {
       SDL_RenderPresent(state.renderer);
+      state.presentAll = false;
     }
     if (!VirtualClockOn()) {
       // Sleep away what is left of this frame's share of the refresh period.
@@ -429,10 +443,12 @@ void handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_MINIMIZED: state.suspended = true; break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: state.suspended = false; break;
+        case SDL_WINDOWEVENT_EXPOSED: state.presentAll = true; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
           int oldW = state.windowW, oldH = state.windowH;
           readWindowSize();
           if (state.renderer && (oldW != state.windowW || oldH != state.windowH)) {
+            gfx::ForgetLastFrame();
             state.soft = softwareSurface();
             makeFrameTarget();
           }

@@ -118,7 +118,6 @@ bool windowTarget(soft::Target& t) {
   if (state.canvasOn) {
     if (state.canvas.empty()) return false;
     t = {state.canvas.data(), state.canvasW, 0, 0, state.canvasW, state.canvasH};
-    state.canvasDirty = true;
     return true;
   }
   return surfaceTarget(t);
@@ -155,26 +154,124 @@ void rowsOf(const DrawOp& op, int& top, int& bottom) {
       std::min(static_cast<int>(std::clamp(std::ceil(y1), -1e9f, 1e9f)) + 1, op.clip.y + op.clip.h);
 }
 
-void drawQueued() {
-  if (queued.empty()) return;
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// Two draws that put the same pixels on the same ones.
+bool sameOp(const DrawOp& a, const DrawOp& b) {
+  if (a.image != b.image || a.box != b.box || !sameRect(a.clip, b.clip) || a.blend != b.blend ||
+      a.color.r != b.color.r || a.color.g != b.color.g || a.color.b != b.color.b || a.color.a != b.color.a)
+    return false;
+  if (a.image)
+    return a.frame == b.frame && sameRect(a.src, b.src) && a.dst.x == b.dst.x && a.dst.y == b.dst.y &&
+           a.dst.w == b.dst.w && a.dst.h == b.dst.h && a.angle == b.angle && a.center.x == b.center.x &&
+           a.center.y == b.center.y && a.flip == b.flip && a.filtered == b.filtered;
+  if (a.box) return sameRect(a.boxRect, b.boxRect);
+  for (int i = 0; i < 4; ++i)
+    if (a.quad[i].x != b.quad[i].x || a.quad[i].y != b.quad[i].y) return false;
+  return true;
+}
+
+// The last frame as drawn, band by band. A band whose draws are the same as the last
+// frame's already holds their pixels: it is neither drawn nor scaled nor shown again,
+// which leaves an idle screen almost nothing to do. Its draws keep their pictures
+// alive, so a picture at the address of one gone cannot pass for it.
+struct LastFrame {
+  std::vector<Queued> ops;
+  std::vector<std::vector<uint32_t>> bands;
+  const uint32_t* pixels = nullptr;
+  int width = 0, height = 0;
+  bool valid = false;
+};
+LastFrame last;
+bool drawnMidFrame = false;  // pixels were drawn before the frame was finished
+std::vector<uint8_t> changedBands;  // of the frame last finished, in target bands
+bool allChanged = true;
+
+bool sameBand(const std::vector<uint32_t>& now, const std::vector<uint32_t>& before) {
+  if (now.size() != before.size()) return false;
+  for (size_t k = 0; k < now.size(); ++k)
+    if (!sameOp(queued[now[k]].op, last.ops[before[k]].op)) return false;
+  return true;
+}
+
+// Draws what waits. A frame being finished is compared with the last one band by band.
+bool queuedSinceFinish = false;
+
+void drawQueued(bool finishing = false) {
+  if (finishing && !queuedSinceFinish && queued.empty()) {
+    // Finished again with nothing new (a screenshot after the flip's own finish): the
+    // pixels hold the last frame, changed only by draws made outside the frame.
+    allChanged = drawnMidFrame;
+    std::fill(changedBands.begin(), changedBands.end(), 0);
+    return;
+  }
+  if (finishing) queuedSinceFinish = false;
   soft::Target window;
-  if (windowTarget(window) && window.clipY1 > 0) {
+  const bool target = windowTarget(window) && window.clipY1 > 0;
+  const int count = target ? (window.clipY1 + BAND_ROWS - 1) / BAND_ROWS : 0;
+  const bool comparable = finishing && !drawnMidFrame && last.valid && target &&
+                          last.pixels == window.pixels && last.width == window.clipX1 &&
+                          last.height == window.clipY1 && static_cast<int>(last.bands.size()) >= count;
+  if (finishing) {
+    changedBands.assign(static_cast<size_t>(count), 1);
+    allChanged = !comparable;
+  }
+  if (queued.empty() && !finishing) return;
+  static std::vector<std::vector<uint32_t>> bands;
+  if (target) {
     // Each band's ops in order, found once here rather than by every band looking at all.
-    static std::vector<std::vector<uint32_t>> bands;
-    const int count = (window.clipY1 + BAND_ROWS - 1) / BAND_ROWS;
     if (static_cast<int>(bands.size()) < count) bands.resize(static_cast<size_t>(count));
-    drawsExecuted += static_cast<long>(queued.size());
     for (uint32_t i = 0; i < queued.size(); ++i) {
       const int first = std::max(queued[i].top, 0) / BAND_ROWS;
-      const int last = std::min((queued[i].bottom - 1) / BAND_ROWS, count - 1);
-      for (int b = first; b <= last; ++b) bands[static_cast<size_t>(b)].push_back(i);
+      const int lastBand = std::min((queued[i].bottom - 1) / BAND_ROWS, count - 1);
+      for (int b = first; b <= lastBand; ++b) bands[static_cast<size_t>(b)].push_back(i);
     }
-    TBandWorkers::get().run(count, [&](int band) {
-      std::vector<uint32_t>& ops = bands[static_cast<size_t>(band)];
-      for (uint32_t i : ops)
-        executeSoft(queued[i].op, window, band * BAND_ROWS, (band + 1) * BAND_ROWS);
-      ops.clear();
-    });
+    std::vector<int> toDraw;
+    for (int b = 0; b < count; ++b) {
+      const bool same = comparable && sameBand(bands[static_cast<size_t>(b)], last.bands[static_cast<size_t>(b)]);
+      if (finishing) changedBands[static_cast<size_t>(b)] = !same;
+      if (!same) toDraw.push_back(b);
+    }
+    // Draws carried out: those reaching into a band that is drawn, each once.
+    std::vector<uint8_t> drawn(static_cast<size_t>(count), 0);
+    for (int b : toDraw) drawn[static_cast<size_t>(b)] = 1;
+    for (const Queued& q : queued) {
+      const int first = std::max(q.top, 0) / BAND_ROWS;
+      const int lastBand = std::min((q.bottom - 1) / BAND_ROWS, count - 1);
+      for (int b = first; b <= lastBand; ++b)
+        if (drawn[static_cast<size_t>(b)]) {
+          ++drawsExecuted;
+          break;
+        }
+    }
+    if (!toDraw.empty()) {
+      if (state.canvasOn) state.canvasDirty = true;
+      TBandWorkers::get().run(static_cast<int>(toDraw.size()), [&](int k) {
+        const int band = toDraw[static_cast<size_t>(k)];
+        for (uint32_t i : bands[static_cast<size_t>(band)])
+          executeSoft(queued[i].op, window, band * BAND_ROWS, (band + 1) * BAND_ROWS);
+      });
+    }
+  }
+  if (finishing && target) {
+    // This frame becomes the one the next is compared with.
+    last.ops.swap(queued);
+    last.bands.swap(bands);
+    for (auto& b : bands) b.clear();
+    if (bands.size() < last.bands.size()) bands.resize(last.bands.size());
+    last.pixels = window.pixels;
+    last.width = window.clipX1;
+    last.height = window.clipY1;
+    last.valid = true;
+    drawnMidFrame = false;
+  } else {
+    for (auto& b : bands) b.clear();
+    if (!queued.empty()) {
+      drawnMidFrame = true;
+      last.valid = false;
+    }
   }
   queued.clear();
   lastKept = nullptr;
@@ -198,12 +295,16 @@ void queue(const DrawOp& op) {
         soft::Target window;
         if (windowTarget(window)) executeSoft(op, window, window.clipY0, window.clipY1);
         ++drawsExecuted;
+        drawnMidFrame = true;
+        last.valid = false;
+        if (state.canvasOn) state.canvasDirty = true;
         return;
       }
       lastKept = op.image;
     }
   }
   queued.push_back(std::move(q));
+  queuedSinceFinish = true;
 }
 
 // A solid box waits until something could show it: the in-game screens clear the
@@ -244,20 +345,51 @@ void FlushDrawing() {
   drawQueued();
 }
 
+void ForgetLastFrame() {
+  last.valid = false;
+  last.ops.clear();
+  state.presentAll = true;
+}
+
 void FinishFrame() {
-  FlushDrawing();
-  if (!state.canvasOn || !state.canvasDirty) return;
+  if (boxPending) queue(pendingBox);
+  boxPending = false;
+  drawQueued(true);
+  state.presentRows.clear();
   soft::Target window;
   if (!surfaceTarget(window)) return;
+  const int rows = window.clipY1;
+  if (!state.canvasOn) {
+    for (size_t b = 0; b < changedBands.size(); ++b)
+      if (allChanged || changedBands[b])
+        state.presentRows.push_back({static_cast<int>(b) * BAND_ROWS,
+                                     std::min(static_cast<int>(b + 1) * BAND_ROWS, rows)});
+    return;
+  }
+  if (!state.canvasDirty && !allChanged) return;
   state.canvasDirty = false;
   // Source pixels per window pixel: the scaled space spans the whole window.
   const float kx = state.virtualW / static_cast<float>(window.clipX1);
-  const float ky = state.virtualH / static_cast<float>(window.clipY1);
-  const int count = (window.clipY1 + BAND_ROWS - 1) / BAND_ROWS;
-  TBandWorkers::get().run(count, [&](int band) {
+  const float ky = state.virtualH / static_cast<float>(rows);
+  // The window's bands whose canvas rows changed (a window row blends two canvas rows).
+  std::vector<int> toScale;
+  for (int band = 0; band * BAND_ROWS < rows; ++band) {
+    const int y0 = band * BAND_ROWS, y1 = std::min(y0 + BAND_ROWS, rows);
+    const int from = std::max(0, static_cast<int>(std::floor((static_cast<float>(y0) + 0.5f) * ky - 0.5f)));
+    const int to = std::min(state.canvasH - 1,
+                            static_cast<int>(std::floor((static_cast<float>(y1) - 0.5f) * ky - 0.5f)) + 1);
+    bool changed = allChanged;
+    for (int c = from / BAND_ROWS; !changed && c <= to / BAND_ROWS && c < static_cast<int>(changedBands.size()); ++c)
+      changed = changedBands[static_cast<size_t>(c)] != 0;
+    if (!changed) continue;
+    toScale.push_back(band);
+    state.presentRows.push_back({y0, y1});
+  }
+  TBandWorkers::get().run(static_cast<int>(toScale.size()), [&](int k) {
+    const int band = toScale[static_cast<size_t>(k)];
     soft::ScaleFrame(state.canvas.data(), state.canvasW, state.canvasH, state.canvasW, kx, ky,
                      window.pixels, window.clipX1, window.pitch, band * BAND_ROWS,
-                     std::min((band + 1) * BAND_ROWS, window.clipY1));
+                     std::min((band + 1) * BAND_ROWS, rows));
   });
 }
 
@@ -267,6 +399,8 @@ void Execute(const DrawOp& op, bool throughSdl) {
   if (!state.soft || throughSdl) {
     FlushDrawing();
     executeSdl(op);
+    // Pixels drawn behind the pipeline's back: the next frame is drawn whole.
+    ForgetLastFrame();
     return;
   }
   SDL_Rect area;

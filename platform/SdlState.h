@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct State {
   int canvasW = 0, canvasH = 0;
   bool canvasOn = false;
   bool canvasDirty = false;  // drawn into since it was last scaled to the window
+  // The window rows the finished frame changed, [first, end) pairs, and whether the
+  // whole window must be shown all the same (new, resized, uncovered).
+  std::vector<std::pair<int, int>> presentRows;
+  bool presentAll = true;
   // Bumped whenever a renderer goes away; a texture made for an older renderer is stale.
   int generation = 1;
   bool videoUp = false;
@@ -74,8 +79,11 @@ int TargetWidth();
 int TargetHeight();
 // Sizes the canvas for the window and the virtual resolution (or switches it off).
 void UpdateCanvas();
-// Draws what is held back and, on the canvas, scales the frame to the window.
+// Draws what is held back and, on the canvas, scales the frame to the window; notes
+// the window rows that changed.
 void FinishFrame();
+// The next frame is drawn and shown whole (the pixels may not hold the last one).
+void ForgetLastFrame();
 // Works out the clip rectangle from the viewport and gives it to the renderer.
 void ApplyClip();
 // Gives a clip rectangle to the renderer; an empty one clips everything away.

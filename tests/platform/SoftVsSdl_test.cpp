@@ -173,3 +173,35 @@ TEST_F(SoftVsSdl, aSolidBoxCoveredByTheNextIsNotDrawn) {
   EXPECT_EQ(rgb(*both, 10, 20), 0x00ff00u);
   EXPECT_EQ(rgb(*both, 50, 20), 0x0000ffu);
 }
+
+// A frame whose draws in a band of rows are those of the last frame leaves that band as
+// it is: an idle screen draws nothing, and what does change comes out as if the whole
+// frame had been drawn afresh.
+TEST_F(SoftVsSdl, bandsDrawnAsInTheLastFrameAreLeftAsTheyAre) {
+  const TPixmap pixels = sprite();
+  ImagePtr image = LoadImageFromPixmap(pixels);
+  auto frame = [&](float spriteY) {
+    SetClsColor(30, 40, 50);
+    Cls();
+    DrawImage(*image, 10, 5);
+    DrawImage(*image, 50, spriteY);
+  };
+  open(100, 100);
+  frame(5);
+  Flip();
+  const long before = DrawsExecuted();
+  frame(5);
+  Flip();
+  EXPECT_EQ(DrawsExecuted(), before) << "an unchanged frame draws nothing";
+  frame(70);  // the second sprite leaves the top band for the bottom ones
+  Flip();
+  auto kept = GrabBackBuffer();
+  ASSERT_TRUE(kept);
+  CloseGraphics();
+  open(100, 100);
+  frame(70);
+  auto fresh = GrabBackBuffer();
+  ASSERT_TRUE(fresh);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 100; ++x) ASSERT_EQ(rgb(*kept, x, y), rgb(*fresh, x, y)) << x << "," << y;
+}
