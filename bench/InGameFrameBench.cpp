@@ -6,6 +6,8 @@
 // ratio beside it), once straight through SDL's software renderer for comparison.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <iostream>
@@ -18,6 +20,7 @@
 #include "framework/FrameEnd.h"
 #include "framework/TDeltaTime.h"
 #include "framework/TKvdFile.h"
+#include "framework/VirtualScreen.h"
 #include "levelplay/ParticleImages.h"
 #include "levelplay/TFireWork.h"
 #include "levelplay/TFlyingCash.h"
@@ -108,9 +111,25 @@ double Percentile(std::vector<double> v, double q) {
   return v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
 }
 
+// Processor time of the whole process, every thread, user and system.
+double ProcessCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// The window at the benchmark's size, the virtual screen set up for it.
+void UseWindow(int width, int height) {
+  if (GraphicsWidth() == width && GraphicsHeight() == height) return;
+  CloseGraphics();
+  if (!OpenGraphics(width, height, false)) return;
+  SetVirtualGraphics(1024, 768, 3);
+}
+
 void InGameFrame(benchmark::State& state) {
   TMainGame& game = Screen();
-  std::vector<double> frames, floors, sdl;
+  UseWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  std::vector<double> frames, floors, sdl, cpus;
   StartLevel(game);
   int sinceShot = BUSY_FRAMES;
   int draws = 0;
@@ -132,9 +151,11 @@ void InGameFrame(benchmark::State& state) {
     }
     ++sinceShot;
     DrawRecord::Start();
+    const double cpu0 = ProcessCpuSeconds();
     const auto t0 = std::chrono::steady_clock::now();
     Frame(game);
     const auto t1 = std::chrono::steady_clock::now();
+    cpus.push_back(ProcessCpuSeconds() - cpu0);
     DrawRecord::Stop();
     DrawRecord::Replay();
     const auto t2 = std::chrono::steady_clock::now();
@@ -156,6 +177,7 @@ void InGameFrame(benchmark::State& state) {
   for (double f : frames) sumFrames += f;
   for (double f : floors) sumFloors += f;
   state.counters["median_ms"] = Percentile(frames, 0.5) * 1e3;
+  state.counters["cpu_median_ms"] = Percentile(cpus, 0.5) * 1e3;
   state.counters["floor_median_ms"] = Percentile(floors, 0.5) * 1e3;
   state.counters["ratio"] = sumFloors > 0 ? sumFrames / sumFloors : 0;
   state.counters["sdl_median_ms"] = Percentile(sdl, 0.5) * 1e3;
@@ -163,4 +185,9 @@ void InGameFrame(benchmark::State& state) {
 }
 }  // namespace
 
-BENCHMARK(InGameFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(BUSY_FRAMES * 8);
+BENCHMARK(InGameFrame)
+    ->Args({1024, 768})
+    ->Args({1920, 1080})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(BUSY_FRAMES * 8);

@@ -3,8 +3,7 @@
 set -euo pipefail
 pkgs=(build-essential cmake pkg-config libsdl2-dev libpng-dev libjpeg-dev libogg-dev
       libvorbis-dev libfreetype-dev zlib1g-dev libcairo2-dev libgtest-dev libgmock-dev
-      libbenchmark-dev fonts-dejavu-core libxml2-utils xvfb xdotool clang
-      libclang-rt-14-dev)
+      libbenchmark-dev fonts-dejavu-core libxml2-utils xvfb xdotool x11-utils)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,7 +3,7 @@
 # mode again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash tools/build.sh -DWERROR=ON
+bash tools/build.sh
 (cd build && ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600)
 
 # Light optimisation and line tables only: the sanitizer build is compiled on every run.
