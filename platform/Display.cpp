@@ -355,16 +355,10 @@ void Flip() {
       SDL_SetRenderTarget(state.renderer, state.frame);
       gfx::ApplyClip();
     } else if (state.soft && !state.presentAll) {
-      // Only the rows the frame changed go to the screen; none when nothing changed.
-      static std::vector<SDL_Rect> rects;
-      rects.clear();
-      for (const auto& [from, to] : state.presentRows) {
-        if (!rects.empty() && rects.back().y + rects.back().h == from)
-          rects.back().h = to - rects.back().y;
-        else
-          rects.push_back({0, from, state.windowW, to - from});
-      }
-      if (!rects.empty()) SDL_UpdateWindowSurfaceRects(state.window, rects.data(), static_cast<int>(rects.size()));
+      // Only what the frame changed goes to the screen; nothing when nothing changed.
+      if (!state.presentRects.empty())
+        SDL_UpdateWindowSurfaceRects(state.window, state.presentRects.data(),
+                                     static_cast<int>(state.presentRects.size()));
     } else {
       SDL_RenderPresent(state.renderer);
       state.presentAll = false;

@@ -100,6 +100,7 @@ struct Queued {
   DrawOp op;
   std::shared_ptr<const TTextureImage> image;  // kept alive until drawn
   int top, bottom;
+  int left = 0, right = 0;  // the columns it may touch
 };
 std::vector<Queued> queued;
 const TTextureImage* lastKept = nullptr;  // the picture the queue last took a hold on
@@ -154,6 +155,33 @@ void rowsOf(const DrawOp& op, int& top, int& bottom) {
       std::min(static_cast<int>(std::clamp(std::ceil(y1), -1e9f, 1e9f)) + 1, op.clip.y + op.clip.h);
 }
 
+// Columns the op may touch, a column to spare either way.
+void colsOf(const DrawOp& op, int& left, int& right) {
+  float x0, x1;
+  if (op.image && op.angle != 0) {
+    float cx = op.center.x, cy = op.center.y;
+    float rx = std::max(std::fabs(cx), std::fabs(op.dst.w - cx)),
+          ry = std::max(std::fabs(cy), std::fabs(op.dst.h - cy));
+    float radius = std::sqrt(rx * rx + ry * ry);
+    x0 = op.dst.x + cx - radius;
+    x1 = op.dst.x + cx + radius;
+  } else if (op.image) {
+    x0 = op.dst.x;
+    x1 = op.dst.x + op.dst.w;
+  } else if (op.box) {
+    x0 = static_cast<float>(op.boxRect.x);
+    x1 = static_cast<float>(op.boxRect.x + op.boxRect.w);
+  } else {
+    x0 = x1 = op.quad[0].x;
+    for (const SDL_FPoint& p : op.quad) {
+      x0 = std::min(x0, p.x);
+      x1 = std::max(x1, p.x);
+    }
+  }
+  left = std::max(static_cast<int>(std::clamp(std::floor(x0), -1e9f, 1e9f)) - 1, op.clip.x);
+  right = std::min(static_cast<int>(std::clamp(std::ceil(x1), -1e9f, 1e9f)) + 1, op.clip.x + op.clip.w);
+}
+
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -187,16 +215,34 @@ struct LastFrame {
 LastFrame last;
 bool drawnMidFrame = false;  // pixels were drawn before the frame was finished
 std::vector<uint8_t> changedBands;  // of the frame last finished, in target bands
+std::vector<int> changedLeft, changedRight;  // the columns that changed in each band
 bool allChanged = true;
 
-bool sameBand(const std::vector<uint32_t>& now, const std::vector<uint32_t>& before) {
-  if (now.size() != before.size()) return false;
-  for (size_t k = 0; k < now.size(); ++k)
-    if (!sameOp(queued[now[k]].op, last.ops[before[k]].op)) return false;
+// Whether a band's draws differ from the last frame's, and if so the columns where:
+// the draws both frames share at the start and at the end put the same pixels on the
+// same ones, so only the columns of the draws between them can differ.
+bool bandChanged(const std::vector<uint32_t>& now, const std::vector<uint32_t>& before, int& x0, int& x1) {
+  size_t head = 0;
+  while (head < now.size() && head < before.size() && sameOp(queued[now[head]].op, last.ops[before[head]].op))
+    ++head;
+  if (head == now.size() && head == before.size()) return false;
+  size_t tail = 0;
+  while (tail < now.size() - head && tail < before.size() - head &&
+         sameOp(queued[now[now.size() - 1 - tail]].op, last.ops[before[before.size() - 1 - tail]].op))
+    ++tail;
+  x0 = 1 << 30;
+  x1 = -(1 << 30);
+  for (size_t k = head; k < now.size() - tail; ++k) {
+    x0 = std::min(x0, queued[now[k]].left);
+    x1 = std::max(x1, queued[now[k]].right);
+  }
+  for (size_t k = head; k < before.size() - tail; ++k) {
+    x0 = std::min(x0, last.ops[before[k]].left);
+    x1 = std::max(x1, last.ops[before[k]].right);
+  }
   return true;
 }
 
-// Draws what waits. A frame being finished is compared with the last one band by band.
 bool queuedSinceFinish = false;
 
 void drawQueued(bool finishing = false) {
@@ -216,6 +262,8 @@ void drawQueued(bool finishing = false) {
                           last.height == window.clipY1 && static_cast<int>(last.bands.size()) >= count;
   if (finishing) {
     changedBands.assign(static_cast<size_t>(count), 1);
+    changedLeft.assign(static_cast<size_t>(count), 0);
+    changedRight.assign(static_cast<size_t>(count), target ? window.clipX1 : 0);
     allChanged = !comparable;
   }
   if (queued.empty() && !finishing) return;
@@ -229,10 +277,23 @@ void drawQueued(bool finishing = false) {
       for (int b = first; b <= lastBand; ++b) bands[static_cast<size_t>(b)].push_back(i);
     }
     std::vector<int> toDraw;
+    std::vector<int> from(static_cast<size_t>(count), window.clipX0), to(static_cast<size_t>(count), window.clipX1);
     for (int b = 0; b < count; ++b) {
-      const bool same = comparable && sameBand(bands[static_cast<size_t>(b)], last.bands[static_cast<size_t>(b)]);
-      if (finishing) changedBands[static_cast<size_t>(b)] = !same;
-      if (!same) toDraw.push_back(b);
+      const size_t k = static_cast<size_t>(b);
+      bool changed = true;
+      if (comparable) {
+        int x0 = 0, x1 = 0;
+        changed = bandChanged(bands[k], last.bands[k], x0, x1);
+        from[k] = std::max(x0, window.clipX0);
+        to[k] = std::min(x1, window.clipX1);
+        if (changed && from[k] >= to[k]) changed = false;  // outside the pixels
+      }
+      if (finishing) {
+        changedBands[k] = changed;
+        changedLeft[k] = from[k];
+        changedRight[k] = to[k];
+      }
+      if (changed) toDraw.push_back(b);
     }
     // Draws carried out: those reaching into a band that is drawn, each once.
     std::vector<uint8_t> drawn(static_cast<size_t>(count), 0);
@@ -250,8 +311,12 @@ void drawQueued(bool finishing = false) {
       if (state.canvasOn) state.canvasDirty = true;
       TBandWorkers::get().run(static_cast<int>(toDraw.size()), [&](int k) {
         const int band = toDraw[static_cast<size_t>(k)];
+        // Only the columns that can differ: the rest already hold the same pixels.
+        soft::Target part = window;
+        part.clipX0 = from[static_cast<size_t>(band)];
+        part.clipX1 = to[static_cast<size_t>(band)];
         for (uint32_t i : bands[static_cast<size_t>(band)])
-          executeSoft(queued[i].op, window, band * BAND_ROWS, (band + 1) * BAND_ROWS);
+          executeSoft(queued[i].op, part, band * BAND_ROWS, (band + 1) * BAND_ROWS);
       });
     }
   }
@@ -280,6 +345,7 @@ void drawQueued(bool finishing = false) {
 void queue(const DrawOp& op) {
   Queued q{op, nullptr, 0, 0};
   rowsOf(op, q.top, q.bottom);
+  colsOf(op, q.left, q.right);
   if (q.top >= q.bottom) return;
   if (op.image) {
     // Pictures are made here, on this thread: the bands only read them.
@@ -355,41 +421,54 @@ void FinishFrame() {
   if (boxPending) queue(pendingBox);
   boxPending = false;
   drawQueued(true);
-  state.presentRows.clear();
+  state.presentRects.clear();
   soft::Target window;
   if (!surfaceTarget(window)) return;
-  const int rows = window.clipY1;
+  const int rows = window.clipY1, cols = window.clipX1;
   if (!state.canvasOn) {
-    for (size_t b = 0; b < changedBands.size(); ++b)
-      if (allChanged || changedBands[b])
-        state.presentRows.push_back({static_cast<int>(b) * BAND_ROWS,
-                                     std::min(static_cast<int>(b + 1) * BAND_ROWS, rows)});
+    for (size_t b = 0; b < changedBands.size(); ++b) {
+      if (!allChanged && !changedBands[b]) continue;
+      const int y0 = static_cast<int>(b) * BAND_ROWS;
+      const int x0 = allChanged ? 0 : changedLeft[b], x1 = allChanged ? cols : changedRight[b];
+      state.presentRects.push_back({x0, y0, x1 - x0, std::min(y0 + BAND_ROWS, rows) - y0});
+    }
     return;
   }
   if (!state.canvasDirty && !allChanged) return;
   state.canvasDirty = false;
   // Source pixels per window pixel: the scaled space spans the whole window.
-  const float kx = state.virtualW / static_cast<float>(window.clipX1);
+  const float kx = state.virtualW / static_cast<float>(cols);
   const float ky = state.virtualH / static_cast<float>(rows);
-  // The window's bands whose canvas rows changed (a window row blends two canvas rows).
-  std::vector<int> toScale;
+  // The window's bands whose canvas rows changed (a window row blends two canvas rows),
+  // and the window columns over the canvas columns that changed.
+  struct Part {
+    int band, x0, x1;
+  };
+  std::vector<Part> toScale;
   for (int band = 0; band * BAND_ROWS < rows; ++band) {
     const int y0 = band * BAND_ROWS, y1 = std::min(y0 + BAND_ROWS, rows);
     const int from = std::max(0, static_cast<int>(std::floor((static_cast<float>(y0) + 0.5f) * ky - 0.5f)));
     const int to = std::min(state.canvasH - 1,
                             static_cast<int>(std::floor((static_cast<float>(y1) - 0.5f) * ky - 0.5f)) + 1);
-    bool changed = allChanged;
-    for (int c = from / BAND_ROWS; !changed && c <= to / BAND_ROWS && c < static_cast<int>(changedBands.size()); ++c)
-      changed = changedBands[static_cast<size_t>(c)] != 0;
-    if (!changed) continue;
-    toScale.push_back(band);
-    state.presentRows.push_back({y0, y1});
+    int c0 = allChanged ? 0 : 1 << 30, c1 = allChanged ? state.canvasW : -(1 << 30);
+    for (int c = from / BAND_ROWS; !allChanged && c <= to / BAND_ROWS && c < static_cast<int>(changedBands.size());
+         ++c) {
+      if (!changedBands[static_cast<size_t>(c)]) continue;
+      c0 = std::min(c0, changedLeft[static_cast<size_t>(c)]);
+      c1 = std::max(c1, changedRight[static_cast<size_t>(c)]);
+    }
+    if (c0 >= c1) continue;
+    // A window pixel blends the canvas columns either side of its centre.
+    const int x0 = std::max(0, static_cast<int>(std::floor(static_cast<float>(c0) / kx)) - 2);
+    const int x1 = std::min(cols, static_cast<int>(std::ceil(static_cast<float>(c1) / kx)) + 2);
+    toScale.push_back({band, x0, x1});
+    state.presentRects.push_back({x0, y0, x1 - x0, y1 - y0});
   }
   TBandWorkers::get().run(static_cast<int>(toScale.size()), [&](int k) {
-    const int band = toScale[static_cast<size_t>(k)];
-    soft::ScaleFrame(state.canvas.data(), state.canvasW, state.canvasH, state.canvasW, kx, ky,
-                     window.pixels, window.clipX1, window.pitch, band * BAND_ROWS,
-                     std::min((band + 1) * BAND_ROWS, rows));
+    const Part& part = toScale[static_cast<size_t>(k)];
+    soft::ScaleFrame(state.canvas.data(), state.canvasW, state.canvasH, state.canvasW, kx, ky, window.pixels,
+                     cols, window.pitch, part.band * BAND_ROWS, std::min((part.band + 1) * BAND_ROWS, rows),
+                     part.x0, part.x1);
   });
 }
 

@@ -4,7 +4,6 @@
 #include <SDL.h>
 
 #include <memory>
-#include <utility>
 #include <string>
 #include <vector>
 
@@ -32,9 +31,9 @@ struct State {
   int canvasW = 0, canvasH = 0;
   bool canvasOn = false;
   bool canvasDirty = false;  // drawn into since it was last scaled to the window
-  // The window rows the finished frame changed, [first, end) pairs, and whether the
-  // whole window must be shown all the same (new, resized, uncovered).
-  std::vector<std::pair<int, int>> presentRows;
+  // The parts of the window the finished frame changed, and whether the whole window
+  // must be shown all the same (new, resized, uncovered).
+  std::vector<SDL_Rect> presentRects;
   bool presentAll = true;
   // Bumped whenever a renderer goes away; a texture made for an older renderer is stale.
   int generation = 1;
@@ -80,7 +79,7 @@ int TargetHeight();
 // Sizes the canvas for the window and the virtual resolution (or switches it off).
 void UpdateCanvas();
 // Draws what is held back and, on the canvas, scales the frame to the window; notes
-// the window rows that changed.
+// the parts of the window that changed.
 void FinishFrame();
 // The next frame is drawn and shown whole (the pixels may not hold the last one).
 void ForgetLastFrame();

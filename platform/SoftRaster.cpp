@@ -662,9 +662,10 @@ void FillQuad(const Target& t, const float (&q)[8], const Paint& paint) {
 
 namespace {
 
-// One source row stretched to the target's width.
-void stretchRow(const uint32_t* src, const Axis& across, uint32_t* out, int n) {
-  for (int i = 0; i < n; ++i) out[i] = lerp4(src[across.i0[i]], src[across.i1[i]], across.f[i]);
+// Target columns [first, first + n) of one source row stretched to the target's width.
+void stretchRow(const uint32_t* src, const Axis& across, int first, uint32_t* out, int n) {
+  for (int i = 0; i < n; ++i)
+    out[i] = lerp4(src[across.i0[first + i]], src[across.i1[first + i]], across.f[first + i]);
 }
 
 // out = a + (b - a) * f / 256, every channel, f in 0..256.
@@ -692,7 +693,16 @@ void blendRows(const uint32_t* a, const uint32_t* b, uint32_t f, uint32_t* out, 
 
 void ScaleFrame(const uint32_t* src, int srcW, int srcH, int srcPitch, float srcPerDstX,
                 float srcPerDstY, uint32_t* dst, int dstW, int dstPitch, int rowFrom, int rowTo) {
-  if (!src || !dst || srcW <= 0 || srcH <= 0 || dstW <= 0 || rowFrom >= rowTo) return;
+  ScaleFrame(src, srcW, srcH, srcPitch, srcPerDstX, srcPerDstY, dst, dstW, dstPitch, rowFrom, rowTo, 0, dstW);
+}
+
+void ScaleFrame(const uint32_t* src, int srcW, int srcH, int srcPitch, float srcPerDstX,
+                float srcPerDstY, uint32_t* dst, int dstW, int dstPitch, int rowFrom, int rowTo,
+                int colFrom, int colTo) {
+  colFrom = std::max(colFrom, 0);
+  colTo = std::min(colTo, dstW);
+  if (!src || !dst || srcW <= 0 || srcH <= 0 || dstW <= 0 || rowFrom >= rowTo || colFrom >= colTo) return;
+  const int n = colTo - colFrom;
   // Each source row is stretched across once and kept while the next target rows need
   // it: upward, consecutive target rows mostly blend the same two source rows.
   thread_local Axis across;
@@ -713,7 +723,7 @@ void ScaleFrame(const uint32_t* src, int srcW, int srcH, int srcPitch, float src
       if (held[k] == y) return rows[k].data();
     // Replace the row the next target rows no longer need (the lower index).
     const int k = held[0] < held[1] ? 0 : 1;
-    stretchRow(src + static_cast<size_t>(y) * srcPitch, across, rows[k].data(), dstW);
+    stretchRow(src + static_cast<size_t>(y) * srcPitch, across, colFrom, rows[k].data(), n);
     held[k] = y;
     return rows[k].data();
   };
@@ -723,15 +733,15 @@ void ScaleFrame(const uint32_t* src, int srcW, int srcH, int srcPitch, float src
     const int y0 = std::clamp(static_cast<int>(base), 0, srcH - 1);
     const int y1 = std::clamp(static_cast<int>(base) + 1, 0, srcH - 1);
     const uint32_t f = static_cast<uint32_t>(std::lround((v - base) * 256.0f));
-    uint32_t* out = dst + static_cast<size_t>(y) * dstPitch;
+    uint32_t* out = dst + static_cast<size_t>(y) * dstPitch + colFrom;
     if (y0 == y1 || f == 0) {
-      std::copy_n(stretched(y0), dstW, out);
+      std::copy_n(stretched(y0), n, out);
     } else if (f >= 256) {
-      std::copy_n(stretched(y1), dstW, out);
+      std::copy_n(stretched(y1), n, out);
     } else {
       const uint32_t* a = stretched(y0);
       const uint32_t* b = stretched(y1);
-      blendRows(a, b, f, out, dstW);
+      blendRows(a, b, f, out, n);
     }
   }
 }

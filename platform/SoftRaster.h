@@ -73,5 +73,9 @@ void FillQuad(const Target& target, const float (&corners)[8], const Paint& pain
 // the target rows [rowFrom, rowTo) are written, so bands of rows can share the work.
 void ScaleFrame(const uint32_t* src, int srcW, int srcH, int srcPitch, float srcPerDstX,
                 float srcPerDstY, uint32_t* dst, int dstW, int dstPitch, int rowFrom, int rowTo);
+// The same for the target columns [colFrom, colTo) of those rows only.
+void ScaleFrame(const uint32_t* src, int srcW, int srcH, int srcPitch, float srcPerDstX,
+                float srcPerDstY, uint32_t* dst, int dstW, int dstPitch, int rowFrom, int rowTo,
+                int colFrom, int colTo);
 
 }  // namespace soft

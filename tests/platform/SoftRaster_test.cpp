@@ -324,6 +324,11 @@ TEST(SoftRaster, aFrameScaledToTheWindowKeepsColoursAndEdges) {
     for (int top = 0; top < c.h; top += 2)
       soft::ScaleFrame(src.data(), 8, 4, 8, kx, ky, banded.data(), c.w, c.w, top, std::min(top + 2, c.h));
     EXPECT_EQ(whole, banded);
+    // And in pieces of columns: a changed part of the frame is scaled on its own.
+    std::vector<uint32_t> pieces(whole.size());
+    for (int left = 0; left < c.w; left += 3)
+      soft::ScaleFrame(src.data(), 8, 4, 8, kx, ky, pieces.data(), c.w, c.w, 0, c.h, left, left + 3);
+    EXPECT_EQ(whole, pieces);
     for (int y = 0; y < c.h; ++y) {
       EXPECT_EQ(whole[static_cast<size_t>(y * c.w)] & 0xffffff, 0xff0000u);
       EXPECT_EQ(whole[static_cast<size_t>(y * c.w + c.w - 1)] & 0xffffff, 0x0000ffu);
