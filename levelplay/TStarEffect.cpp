@@ -19,14 +19,18 @@ void GiveStars(int count) {
 }
 }  // namespace
 
-void TStarEffect::update_begin() {
-  p = std::min(1.0f, p + 0.01f * frameFactor);
+void TStarEffect::_spinAt(float px, float py) {
   const float k = SinD(90.0 * p);
   a = k;
   rot = 360 * k;
   s = k;
-  x = x1;
-  y = y1;
+  x = px;
+  y = py;
+}
+
+void TStarEffect::update_begin() {
+  p = std::min(1.0f, p + 0.01f * frameFactor);
+  _spinAt(x1, y1);
   if (p >= 1) {
     state = 1;
     p = 0;
@@ -45,12 +49,7 @@ void TStarEffect::update_wait() {
 
 void TStarEffect::update_end() {
   p = std::max(0.0f, p - 0.025f * frameFactor);
-  const float k = SinD(90.0 * p);
-  a = k;
-  rot = 360 * k;
-  s = k;
-  x = x2;
-  y = y2;
+  _spinAt(x2, y2);
   if (p <= 0) destroy();
 }
 

@@ -26,6 +26,8 @@ class TStarEffect {
   virtual void destroy();
   // Every effect's star count goes to the level at once (the level is won).
   static void FinishAll();
+  // Appearing and vanishing: faded, turned and scaled by the progress, at a point.
+  void _spinAt(float px, float py);
 
   // The star picture, shared by all ("gfx/gui/mainGame/star.png", centred).
   static ImagePtr image;

@@ -126,60 +126,36 @@ bool windowTarget(soft::Target& t) {
 
 long drawsExecuted = 0;
 
-// Rows the op may touch, a row to spare either way.
-void rowsOf(const DrawOp& op, int& top, int& bottom) {
-  float y0, y1;
+// The rows (across false) or columns (across true) the op may touch, one to spare
+// either way, within its clip.
+void extentOf(const DrawOp& op, bool across, int& from, int& to) {
+  auto along = [across](const SDL_FPoint& p) { return across ? p.x : p.y; };
+  float v0, v1;
   if (op.image && op.angle != 0) {
     // Turned about the centre: every corner stays within the radius of the farthest.
     float cx = op.center.x, cy = op.center.y;
     float rx = std::max(std::fabs(cx), std::fabs(op.dst.w - cx)),
           ry = std::max(std::fabs(cy), std::fabs(op.dst.h - cy));
     float radius = std::sqrt(rx * rx + ry * ry);
-    y0 = op.dst.y + cy - radius;
-    y1 = op.dst.y + cy + radius;
+    const float centre = across ? op.dst.x + cx : op.dst.y + cy;
+    v0 = centre - radius;
+    v1 = centre + radius;
   } else if (op.image) {
-    y0 = op.dst.y;
-    y1 = op.dst.y + op.dst.h;
+    v0 = across ? op.dst.x : op.dst.y;
+    v1 = v0 + (across ? op.dst.w : op.dst.h);
   } else if (op.box) {
-    y0 = static_cast<float>(op.boxRect.y);
-    y1 = static_cast<float>(op.boxRect.y + op.boxRect.h);
+    v0 = static_cast<float>(across ? op.boxRect.x : op.boxRect.y);
+    v1 = v0 + static_cast<float>(across ? op.boxRect.w : op.boxRect.h);
   } else {
-    y0 = y1 = op.quad[0].y;
+    v0 = v1 = along(op.quad[0]);
     for (const SDL_FPoint& p : op.quad) {
-      y0 = std::min(y0, p.y);
-      y1 = std::max(y1, p.y);
+      v0 = std::min(v0, along(p));
+      v1 = std::max(v1, along(p));
     }
   }
-  top = std::max(static_cast<int>(std::clamp(std::floor(y0), -1e9f, 1e9f)) - 1, op.clip.y);
-  bottom =
-      std::min(static_cast<int>(std::clamp(std::ceil(y1), -1e9f, 1e9f)) + 1, op.clip.y + op.clip.h);
-}
-
-// Columns the op may touch, a column to spare either way.
-void colsOf(const DrawOp& op, int& left, int& right) {
-  float x0, x1;
-  if (op.image && op.angle != 0) {
-    float cx = op.center.x, cy = op.center.y;
-    float rx = std::max(std::fabs(cx), std::fabs(op.dst.w - cx)),
-          ry = std::max(std::fabs(cy), std::fabs(op.dst.h - cy));
-    float radius = std::sqrt(rx * rx + ry * ry);
-    x0 = op.dst.x + cx - radius;
-    x1 = op.dst.x + cx + radius;
-  } else if (op.image) {
-    x0 = op.dst.x;
-    x1 = op.dst.x + op.dst.w;
-  } else if (op.box) {
-    x0 = static_cast<float>(op.boxRect.x);
-    x1 = static_cast<float>(op.boxRect.x + op.boxRect.w);
-  } else {
-    x0 = x1 = op.quad[0].x;
-    for (const SDL_FPoint& p : op.quad) {
-      x0 = std::min(x0, p.x);
-      x1 = std::max(x1, p.x);
-    }
-  }
-  left = std::max(static_cast<int>(std::clamp(std::floor(x0), -1e9f, 1e9f)) - 1, op.clip.x);
-  right = std::min(static_cast<int>(std::clamp(std::ceil(x1), -1e9f, 1e9f)) + 1, op.clip.x + op.clip.w);
+  const int clip0 = across ? op.clip.x : op.clip.y, clip1 = clip0 + (across ? op.clip.w : op.clip.h);
+  from = std::max(static_cast<int>(std::clamp(std::floor(v0), -1e9f, 1e9f)) - 1, clip0);
+  to = std::min(static_cast<int>(std::clamp(std::ceil(v1), -1e9f, 1e9f)) + 1, clip1);
 }
 
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
@@ -344,8 +320,8 @@ void drawQueued(bool finishing = false) {
 
 void queue(const DrawOp& op) {
   Queued q{op, nullptr, 0, 0};
-  rowsOf(op, q.top, q.bottom);
-  colsOf(op, q.left, q.right);
+  extentOf(op, false, q.top, q.bottom);
+  extentOf(op, true, q.left, q.right);
   if (q.top >= q.bottom) return;
   if (op.image) {
     // Pictures are made here, on this thread: the bands only read them.

@@ -23,13 +23,9 @@ TPixmap quadrants() {
   return p;
 }
 
-bool writeJpeg(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
-  return SaveFileBytes(path, JpegBytes(w, h, r, g, b));
-}
-
-// A flat CMYK JPEG as Adobe's programs write it: inks stored inverted (255 = no ink),
-// with the Adobe marker libjpeg writes for CMYK.
-bool WriteAdobeCmykJpeg(const std::string& path, int w, int h, const uint8_t (&cmyk)[4]) {
+// A flat JPEG written with libjpeg, so the decoder reads a real file: one pixel's
+// components (3 for RGB, 4 for CMYK) repeated over the picture.
+bool writeFlatJpeg(const std::string& path, int w, int h, J_COLOR_SPACE space, const std::vector<uint8_t>& pixel) {
   jpeg_compress_struct info;
   jpeg_error_mgr err;
   info.err = jpeg_std_error(&err);
@@ -39,14 +35,13 @@ bool WriteAdobeCmykJpeg(const std::string& path, int w, int h, const uint8_t (&c
   jpeg_mem_dest(&info, &buffer, &size);
   info.image_width = static_cast<JDIMENSION>(w);
   info.image_height = static_cast<JDIMENSION>(h);
-  info.input_components = 4;
-  info.in_color_space = JCS_CMYK;
+  info.input_components = static_cast<int>(pixel.size());
+  info.in_color_space = space;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 95, TRUE);
   jpeg_start_compress(&info, TRUE);
-  std::vector<uint8_t> row(static_cast<size_t>(w) * 4);
-  for (int x = 0; x < w; ++x)
-    for (int c = 0; c < 4; ++c) row[static_cast<size_t>(x * 4 + c)] = static_cast<uint8_t>(255 - cmyk[c]);
+  std::vector<uint8_t> row;
+  for (int x = 0; x < w; ++x) row.insert(row.end(), pixel.begin(), pixel.end());
   while (info.next_scanline < info.image_height) {
     JSAMPROW rows[1] = {row.data()};
     jpeg_write_scanlines(&info, rows, 1);
@@ -56,6 +51,18 @@ bool WriteAdobeCmykJpeg(const std::string& path, int w, int h, const uint8_t (&c
   std::free(buffer);
   jpeg_destroy_compress(&info);
   return SaveFileBytes(path, bytes);
+}
+
+bool writeJpeg(const std::string& path, int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+  return writeFlatJpeg(path, w, h, JCS_RGB, {r, g, b});
+}
+
+// A flat CMYK JPEG as Adobe's programs write it: inks stored inverted (255 = no ink),
+// with the Adobe marker libjpeg writes for CMYK.
+bool WriteAdobeCmykJpeg(const std::string& path, int w, int h, const uint8_t (&cmyk)[4]) {
+  std::vector<uint8_t> stored;
+  for (uint8_t ink : cmyk) stored.push_back(static_cast<uint8_t>(255 - ink));
+  return writeFlatJpeg(path, w, h, JCS_CMYK, stored);
 }
 
 bool near(uint32_t actual, uint32_t expected, int tolerance = 8) {
