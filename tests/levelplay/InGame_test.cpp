@@ -375,3 +375,51 @@ TEST_F(InGameTest, starEffectsBringTheirStarsAndAWinTakesThemAtOnce) {
   EXPECT_EQ(level().stars, 3);
   game->finish();
 }
+
+// The developer keys T, Y, U, I, O give every cell type its look 1 to 5 (the pictures
+// of the looks beside the cell pictures), and only in developer mode.
+TEST_F(InGameTest, lookKeysSwapTheCellPicturesForADeveloper) {
+  load(THREE_LAYERS, "SWAP");
+  game->prepare();
+  ASSERT_TRUE(untilNormal());
+  const TileDataPtr cell = board().getTileData(1);
+  ASSERT_TRUE(cell && cell->gfx);
+  auto press = [&](int key) {
+    InputKeyEvent(key, true);
+    frames(1);
+    InputKeyEvent(key, false);
+    frames(1);
+  };
+  // The colour a look shows in the cell's middle.
+  auto tone = [&] {
+    SetClsColor(0, 0, 0);
+    Cls();
+    SetColor(255, 255, 255);
+    SetAlpha(1);
+    DrawImage(*cell->gfx, 100, 100);
+    return GrabBackBuffer()->pixel(CurrentVirtualLayout().windowX(100), CurrentVirtualLayout().windowY(100));
+  };
+  const ImagePtr look1 = cell->gfx;
+  std::set<uint32_t> tones{tone()};
+  const int saved = developerMode;
+  developerMode = 0;
+  press('Y');
+  EXPECT_EQ(cell->gfx, look1) << "not without developer mode";
+  developerMode = 1;
+  std::vector<ImagePtr> kept{look1};  // alive, so no two share an address
+  std::set<TImage*> looks{look1.get()};
+  for (int key : {'Y', 'U', 'I', 'O'}) {
+    press(key);
+    ASSERT_TRUE(cell->gfx) << static_cast<char>(key);
+    kept.push_back(cell->gfx);
+    looks.insert(cell->gfx.get());
+    tones.insert(tone());
+  }
+  EXPECT_EQ(looks.size(), 5u);
+  EXPECT_EQ(tones.size(), 5u) << "each look is a picture of its own";
+  press('T');
+  ASSERT_TRUE(cell->gfx);
+  EXPECT_EQ(cell->gfx->width(), look1->width());
+  developerMode = saved;
+  game->finish();
+}

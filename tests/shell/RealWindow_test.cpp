@@ -249,32 +249,56 @@ TEST_F(RealWindow, resizedWindowsKeepTheirLetterboxAndClicksHitTheCellUnderThePo
     if (window.empty()) Sleep(100);
   }
   ASSERT_FALSE(window.empty()) << ReadWhole(scratch.at("game.txt"));
-  // The menu, then Enter (the pointer over the window gives it the keyboard).
+  // The menu (dark), then Enter until the level shows (the pointer over the window gives
+  // it the keyboard; a loaded machine may still be loading when the first one comes).
   ASSERT_TRUE(freshShot()) << ReadWhole(scratch.at("game.txt"));
-  Sleep(1500);
   Xdotool(display, {"mousemove", "--window", window, "5", "5"});
-  Xdotool(display, {"key", "Return"});
+  bool playing = false;
+  for (int attempt = 0; attempt < 15 && !playing; ++attempt) {
+    Xdotool(display, {"key", "Return"});
+    for (int t = 0; t < 6 && !playing; ++t) {
+      const std::shared_ptr<TPixmap> p = freshShot();
+      ASSERT_TRUE(p) << ReadWhole(scratch.at("game.txt"));
+      playing = Rgb(*p, p->width() / 2, p->height() - 10) != 0;  // the bottom panel
+    }
+  }
+  ASSERT_TRUE(playing) << "the level never started";
   // The level flies in; the coin shows in its cell and a click on it collects it.
   std::shared_ptr<TPixmap> shot;
   int gx = 0, gy = 0;
-  for (int t = 0; t < 40; ++t) {
+  for (int t = 0; t < 60; ++t) {
     shot = freshShot();
     ASSERT_TRUE(shot) << ReadWhole(scratch.at("game.txt"));
     if (GoldCentre(*shot, gx, gy)) break;
-    Sleep(250);
+    Sleep(200);
   }
   ASSERT_TRUE(GoldCentre(*shot, gx, gy)) << "no coin on the board";
   ASSERT_TRUE(SavePixmapPNG(*shot, scratch.at("coin.png")));
   Sleep(2500);  // the level start is over and play has begun
-  clickAt(gx, gy);
+  // A click on the coin; again while the level start may still hold input back. The
+  // counter beside the level number then counts it (a coin that timed out would not).
+  const std::shared_ptr<TPixmap> counterBefore = freshShot();
+  ASSERT_TRUE(counterBefore);
+  const TVirtualLayout first = ComputeVirtualLayout(counterBefore->width(), counterBefore->height(), 1024, 768, 3);
+  const int cx0 = first.windowX(340), cx1 = first.windowX(440), cy0 = first.windowY(2), cy1 = first.windowY(40);
   bool collected = false;
-  for (int t = 0; t < 20 && !collected; ++t) {
-    shot = freshShot();
-    ASSERT_TRUE(shot);
-    int x, y;
-    collected = !GoldCentre(*shot, x, y) || std::abs(x - gx) + std::abs(y - gy) > 40;
+  for (int attempt = 0; attempt < 4 && !collected; ++attempt) {
+    clickAt(gx, gy);
+    for (int t = 0; t < 10 && !collected; ++t) {
+      shot = freshShot();
+      ASSERT_TRUE(shot);
+      int x, y;
+      collected = !GoldCentre(*shot, x, y) || std::abs(x - gx) + std::abs(y - gy) > 40;
+    }
   }
   EXPECT_TRUE(collected) << "the coin is still in its cell";
+  bool counted = false;
+  for (int t = 0; t < 20 && !counted; ++t) {
+    shot = freshShot();
+    ASSERT_TRUE(shot);
+    counted = Changed(*counterBefore, *shot, cx0, cy0, cx1, cy1) > 0.02;
+  }
+  EXPECT_TRUE(counted) << "the coin counter did not count it";
 
   struct Size {
     int w, h;

@@ -299,12 +299,21 @@ void SaveBonus(int id, const std::string& kind, int power, const Rgb& base) {
   c.savePng("gfx/chips/bonus" + std::to_string(id) + ".png");
 }
 
+// The cells' tones by look (the developer keys T, Y, U, I, O choose looks 1 to 5) and
+// layers: cream and blues first, then sand, mint, lavender and rose.
+const Rgb CELL_TONES[5][3] = {
+    {Rgb(244, 236, 214), Rgb(170, 204, 226), Rgb(120, 150, 205)},
+    {Rgb(240, 226, 190), Rgb(222, 190, 140), Rgb(196, 150, 96)},
+    {Rgb(226, 244, 228), Rgb(160, 214, 180), Rgb(100, 172, 130)},
+    {Rgb(236, 230, 246), Rgb(190, 176, 226), Rgb(146, 124, 200)},
+    {Rgb(248, 232, 232), Rgb(226, 176, 182), Rgb(196, 120, 134)},
+};
+
 // Cells: plain, one inset border, two inset borders; tone deepens with layers.
-void DrawCell(Canvas& c, double size, int layers) {
+void DrawCell(Canvas& c, double size, int layers, int look = 0) {
   cairo_t* cr = c.cr();
   const double m = size / 30.0;
-  const Rgb tones[] = {Rgb(244, 236, 214), Rgb(170, 204, 226), Rgb(120, 150, 205)};
-  const Rgb t = tones[layers];
+  const Rgb t = CELL_TONES[look][layers];
   RoundRect(cr, m, m, size - 2 * m, size - 2 * m, size / 7);
   cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, size, size);
   const Rgb a = t.shade(1.12), b = t.shade(0.9);
@@ -343,6 +352,17 @@ void SaveCells() {
     Canvas c(pal::CELL, pal::CELL);
     DrawCell(c, pal::CELL, layers);
     c.savePng("gfx/tiles/cell" + std::to_string(layers + 1) + ".png");
+  }
+  // Looks 2 to 5 lie beside look 1 with one to four underscores before the name.
+  for (int look = 1; look < 5; ++look) {
+    const std::string prefix = "gfx/tiles/" + std::string(static_cast<size_t>(look), '_');
+    Canvas hole(pal::CELL, pal::CELL);
+    hole.savePng(prefix + "cell0.png");
+    for (int layers = 0; layers < 3; ++layers) {
+      Canvas c(pal::CELL, pal::CELL);
+      DrawCell(c, pal::CELL, layers, look);
+      c.savePng(prefix + "cell" + std::to_string(layers + 1) + ".png");
+    }
   }
   // The 48 px versions are cut into 4 x 4 break pieces of 12 px.
   for (int layers = 1; layers < 3; ++layers) {
