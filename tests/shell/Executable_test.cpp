@@ -190,9 +190,16 @@ TEST(Executable, failedGraphicsModeEndsWithoutTouchingTheSaves) {
 // game finds its folder from where the program lies, and level 1 plays as usual.
 TEST(Executable, startedFromAnotherFolderFindsItsGameFolderAndPlays) {
   ScratchFolder scratch;
+  // The program in a folder of its own with the game folder beside it, as the build
+  // lays them out, and started from a third folder.
+  std::filesystem::create_directories(scratch.at("bin"));
   std::filesystem::create_directory(scratch.at("elsewhere"));
-  const std::string script = "@300 key 13\n@580 shot level\n@600 quit\n";
-  const GameRun run = RunScript(scratch, scratch.at("elsewhere"), script);
+  const std::string exe = scratch.at("bin/lumbrise");
+  std::filesystem::copy_file(LUMBRISE_EXE, exe);
+  std::filesystem::permissions(exe, std::filesystem::perms::owner_all);
+  std::filesystem::rename(LinkedGameFolder(scratch), scratch.at("bin/game"));
+  scratch.write("bin/game/noLogo.txt", "");
+  const GameRun run = RunScript(scratch, scratch.at("elsewhere"), LevelAndBackScript(), exe);
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_EQ(run.err.find("NO "), std::string::npos) << run.err;
   EXPECT_GT(LitShare(scratch.at("shots/level.png")), 0.5);

@@ -1,7 +1,7 @@
 // The game in a real window on an X server (Xvfb), driven by real X11 input (xdotool):
 // the window resized wider and narrower than 4:3 keeps the picture's aspect with black
-// borders, and a click at each size lands on the cell under the pointer; a coin shows
-// on the board and a click on it collects it. Skips with a message where Xvfb or
+// borders, and a drag at each size swaps the chips under the pointer; a coin shows on
+// the board and a click on it collects it. Skips with a message where Xvfb or
 // xdotool cannot be had.
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -113,14 +113,26 @@ std::string Xdotool(const std::string& display, const std::vector<std::string>& 
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-// Level 1 of this test: GROUP, one chip type (every click destroys the whole board),
-// a coin in the top-left cell, three-layer cells so two clicks do not win it yet.
+// Level 1 of this test (played in the profile's match type, SWAP): leaves, drops and
+// hearts only (nothing gold but the coin), no two like chips side by side but for two
+// pairs that one swap each makes a line of three: [1,2] with [2,2], and [5,2] with
+// [6,2]. A coin in the top-left cell; every cell has a layer to break.
 std::string FixtureLevel() {
+  int chips[7][7];
+  for (int r = 0; r < 7; ++r)
+    for (int c = 0; c < 7; ++c) chips[r][c] = 4 + (r + c) % 3;
+  chips[0][0] = 56;
+  chips[1][1] = 5;  // row 1: 5 5 4, and [2,2] is 5
+  chips[5][1] = 6;  // row 5: 6 6 5, and [6,2] is 6
   std::string t = "level {\n\tdata {\n\t\tdims = 7, 7\n\t\tbackGround = 1\n\t\ttime = 300, 300\n"
-                  "\t\tmatchType = \"GROUP\"\n\t\tavailableChips = \"5\"\n\t\tavailableBonus = \"\"\n\t}\n\ttiles {\n";
-  for (int r = 0; r < 7; ++r) t += "\t\trow" + std::to_string(r) + " = \"3 3 3 3 3 3 3\"\n";
+                  "\t\tmatchType = \"SWAP\"\n\t\tavailableChips = \"4 5 6\"\n\t\tavailableBonus = \"\"\n\t}\n\ttiles {\n";
+  for (int r = 0; r < 7; ++r) t += "\t\trow" + std::to_string(r) + " = \"2 2 2 2 2 2 2\"\n";
   t += "\t}\n\tchips {\n";
-  for (int r = 0; r < 7; ++r) t += "\t\trow" + std::to_string(r) + " = \"" + (r == 0 ? "56" : "5") + " 5 5 5 5 5 5\"\n";
+  for (int r = 0; r < 7; ++r) {
+    t += "\t\trow" + std::to_string(r) + " = \"";
+    for (int c = 0; c < 7; ++c) t += (c ? " " : "") + std::to_string(chips[r][c]);
+    t += "\"\n";
+  }
   t += "\t}\n\tchipCreators {\n\t\ti = 7\n";
   for (int c = 0; c < 7; ++c) t += "\t\tcc" + std::to_string(c + 1) + " = 0, " + std::to_string(c) + "\n";
   t += "\t}\n}\n";
@@ -215,6 +227,27 @@ class RealWindow : public testing::Test {
     return shotAfter(seen);
   }
 
+  // Pictures for people to look at, in the build tree.
+  static std::string outputAt(const std::string& name) {
+    const std::string dir = std::string(LUMBRISE_GAME_DIR) + "/../test-output/realwindow";
+    fs::create_directories(dir);
+    return dir + "/" + name;
+  }
+
+  void dragFromTo(int x0, int y0, int x1, int y1) {
+    Xdotool(display, {"mousemove", "--window", window, std::to_string(x0), std::to_string(y0)});
+    Sleep(200);
+    Xdotool(display, {"mousedown", "1"});
+    Sleep(150);
+    for (int k = 1; k <= 4; ++k) {
+      Xdotool(display, {"mousemove", "--window", window, std::to_string(x0 + (x1 - x0) * k / 4),
+                        std::to_string(y0 + (y1 - y0) * k / 4)});
+      Sleep(60);
+    }
+    Sleep(150);
+    Xdotool(display, {"mouseup", "1"});
+  }
+
   void clickAt(int x, int y) {
     Xdotool(display, {"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
     Sleep(150);
@@ -230,7 +263,7 @@ class RealWindow : public testing::Test {
 
 }  // namespace
 
-TEST_F(RealWindow, resizedWindowsKeepTheirLetterboxAndClicksHitTheCellUnderThePointer) {
+TEST_F(RealWindow, resizedWindowsKeepTheirLetterboxAndThePointerSwapsTheChipsUnderIt) {
   const std::string folder = FixtureGameFolder(scratch);
   scratch.write("home/Lumbrise/Data/settings.dat", "settings {\n\tfullScreen = 0\n}\n");
   fs::create_directories(scratch.at("shots"));
@@ -273,7 +306,7 @@ TEST_F(RealWindow, resizedWindowsKeepTheirLetterboxAndClicksHitTheCellUnderThePo
     Sleep(200);
   }
   ASSERT_TRUE(GoldCentre(*shot, gx, gy)) << "no coin on the board";
-  ASSERT_TRUE(SavePixmapPNG(*shot, scratch.at("coin.png")));
+  ASSERT_TRUE(SavePixmapPNG(*shot, outputAt("coin.png")));
   Sleep(2500);  // the level start is over and play has begun
   // A click on the coin; again while the level start may still hold input back. The
   // counter beside the level number then counts it (a coin that timed out would not).
@@ -300,11 +333,16 @@ TEST_F(RealWindow, resizedWindowsKeepTheirLetterboxAndClicksHitTheCellUnderThePo
   }
   EXPECT_TRUE(counted) << "the coin counter did not count it";
 
+  // The coin's cell is the top-left one; cells are 60 units apart. The first window is
+  // 1024 by 768, one unit a pixel.
+  const TVirtualLayout opened = ComputeVirtualLayout(shot->width(), shot->height(), 1024, 768, 3);
+  const float columnX = opened.virtualX(static_cast<float>(gx)), topY = opened.virtualY(static_cast<float>(gy));
   struct Size {
     int w, h;
     bool sideBorders;
+    int row;  // the chip of column 2 in this row is swapped with the one below it
   };
-  for (const Size s : {Size{1400, 700, true}, Size{700, 900, false}}) {
+  for (const Size s : {Size{1400, 700, true, 1}, Size{700, 900, false, 5}}) {
     SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
     Xdotool(display, {"windowsize", window, std::to_string(s.w), std::to_string(s.h)});
     std::shared_ptr<TPixmap> before;
@@ -320,7 +358,7 @@ TEST_F(RealWindow, resizedWindowsKeepTheirLetterboxAndClicksHitTheCellUnderThePo
     Sleep(1500);  // the chips of the last click have settled
     before = freshShot();
     ASSERT_TRUE(before);
-    EXPECT_TRUE(SavePixmapPNG(*before, scratch.at("size-" + std::to_string(s.w) + ".png")));
+    EXPECT_TRUE(SavePixmapPNG(*before, outputAt("size-" + std::to_string(s.w) + ".png")));
     const TVirtualLayout l = ComputeVirtualLayout(s.w, s.h, 1024, 768, 3);
     // Black borders outside the virtual screen, the picture inside it.
     if (s.sideBorders) {
@@ -331,24 +369,32 @@ TEST_F(RealWindow, resizedWindowsKeepTheirLetterboxAndClicksHitTheCellUnderThePo
       EXPECT_EQ(Rgb(*before, s.w / 2, s.h - 5), 0u);
     }
     EXPECT_NE(Rgb(*before, l.windowX(300), l.windowY(200)), 0u);
-    // A click on a cell of the board's left column (a pointer mapped for another window
-    // size misses the board there): the whole group goes, the score rises and the cells
-    // lose a layer, which shows once the new chips have fallen in.
+    // A chip dragged onto the one below it (a pointer mapped for another window size
+    // takes other cells, which make no line): the two swap, a line of three goes, the
+    // score rises and its cells lose their layer, which shows once new chips fall in.
     const int bx0 = l.windowX(330), bx1 = l.windowX(720), by0 = l.windowY(200), by1 = l.windowY(580);
-    const int sx0 = l.windowX(600), sx1 = l.windowX(860), sy0 = l.windowY(4), sy1 = l.windowY(44);
-    const std::shared_ptr<TPixmap> still = freshShot();
-    ASSERT_TRUE(still);
-    // Untouched, the score stays (the board itself may shine meanwhile).
-    EXPECT_LT(Changed(*before, *still, sx0, sy0, sx1, sy1), 0.01);
-    clickAt(l.windowX(322), l.windowY(390));
+    // The score's digits, short of the stars (a star earned sparkles beside them).
+    const int sx0 = l.windowX(640), sx1 = l.windowX(735), sy0 = l.windowY(4), sy1 = l.windowY(44);
+    // The board at rest: the score has stopped rising (a large group leaves bonus chips
+    // that go off for a while).
+    bool resting = false;
+    for (int t = 0; t < 60 && !resting; ++t) {
+      const std::shared_ptr<TPixmap> next = freshShot();
+      ASSERT_TRUE(next);
+      resting = Changed(*before, *next, sx0, sy0, sx1, sy1) == 0;
+      before = next;
+    }
+    EXPECT_TRUE(resting) << "the score never stopped rising";
+    const float cellX = columnX + 120, cellY = topY + 60.0f * static_cast<float>(s.row);
+    dragFromTo(l.windowX(cellX), l.windowY(cellY), l.windowX(cellX), l.windowY(cellY + 60));
     Sleep(300);
     Xdotool(display, {"mousemove", "--window", window, "2", "2"});
     Sleep(2500);
     const std::shared_ptr<TPixmap> after = freshShot();
     ASSERT_TRUE(after);
-    EXPECT_TRUE(SavePixmapPNG(*after, scratch.at("clicked-" + std::to_string(s.w) + ".png")));
+    EXPECT_TRUE(SavePixmapPNG(*after, outputAt("clicked-" + std::to_string(s.w) + ".png")));
     EXPECT_GT(Changed(*before, *after, sx0, sy0, sx1, sy1), 0.02) << "the score did not rise";
-    EXPECT_GT(Changed(*before, *after, bx0, by0, bx1, by1), 0.02) << "no cell lost a layer";
+    EXPECT_GT(Changed(*before, *after, bx0, by0, bx1, by1), 0.005) << "no cell lost a layer";
   }
   EXPECT_TRUE(game.running()) << ReadWhole(scratch.at("game.txt"));
 }
