@@ -282,6 +282,9 @@ TEST_F(RealWindow, resizedWindowsKeepTheirLetterboxAndThePointerSwapsTheChipsUnd
     if (window.empty()) Sleep(100);
   }
   ASSERT_FALSE(window.empty()) << ReadWhole(scratch.at("game.txt"));
+  // With no window manager the keyboard follows the pointer, and a window that loses
+  // the focus pauses the game: give it the focus to keep.
+  Xdotool(display, {"windowfocus", "--sync", window});
   // The menu (dark), then Enter until the level shows (the pointer over the window gives
   // it the keyboard; a loaded machine may still be loading when the first one comes).
   ASSERT_TRUE(freshShot()) << ReadWhole(scratch.at("game.txt"));
@@ -345,6 +348,7 @@ TEST_F(RealWindow, resizedWindowsKeepTheirLetterboxAndThePointerSwapsTheChipsUnd
   for (const Size s : {Size{1400, 700, true, 1}, Size{700, 900, false, 5}}) {
     SCOPED_TRACE(testing::Message() << s.w << "x" << s.h);
     Xdotool(display, {"windowsize", window, std::to_string(s.w), std::to_string(s.h)});
+    Xdotool(display, {"windowfocus", "--sync", window});
     std::shared_ptr<TPixmap> before;
     for (int t = 0; t < 40; ++t) {
       before = freshShot();
