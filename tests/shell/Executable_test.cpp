@@ -199,7 +199,7 @@ TEST(Executable, startedFromAnotherFolderFindsItsGameFolderAndPlays) {
   std::filesystem::permissions(exe, std::filesystem::perms::owner_all);
   std::filesystem::rename(LinkedGameFolder(scratch), scratch.at("bin/game"));
   scratch.write("bin/game/noLogo.txt", "");
-  const GameRun run = RunScript(scratch, scratch.at("elsewhere"), LevelAndBackScript(), "", 5000, exe);
+  const GameRun run = RunScript(scratch, scratch.at("elsewhere"), LevelAndBackScript(), "", 5000, nullptr, exe);
   EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
   EXPECT_EQ(run.err.find("NO "), std::string::npos) << run.err;
   EXPECT_GT(LitShare(scratch.at("shots/level.png")), 0.5);
