@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "campaign/TStageData.h"
+#include "platform/Font.h"
+#include "platform/Image.h"
 
 struct TProfileLevel {
   int id = 0;     // the level's number within its stage
@@ -42,5 +44,29 @@ class TProfileStage {
   int countLevelsUpTo(int upTo) const;
   TProfileLevel* getLevel(int levelId);
   const TProfileLevel* getLevel(int levelId) const;
+
+  // The map's drawing half (TProfileStageDraw.cpp): three star slots around the
+  // stage's map position, filled by `starPer`, and the stars-over-maximum counter;
+  // while `showPer` < 1 the slots fly in around the stage.
+  static ImagePtr starImage;  // loaded by the map
+  static FontPtr starFont;
+  static constexpr float UNLOCK_STEP = 0.007f;
+  virtual void DrawStarFlying(float x, float y, float p);
+  virtual void DrawUnlockedText(float x, float y, float p);
+  virtual void drawUnlocked();
+  virtual void draw();
+  virtual void drawStar(float x, float y);
+  virtual void DrawStarPart(float x, float y, float f);
+  virtual void update();
+  virtual void generate();
+  virtual void GenerateParticle(float x, float y, float p);
+  void FinishUnlock() { showPer = 1; }
+  int isOver() const { return 0; }
+  // The fills of the top, left and right slots for a star share (kept within 0 to 1).
+  static void StarFills(float share, float fills[3]);
+  // The flights of the three slots and the counter's growth at unlock progress s.
+  static void UnlockProgress(float s, float p[4]);
+  // The counter's maximum: three stars a level of the stage's levels in play.
+  int counterMaximum() const;
 };
 using ProfileStagePtr = std::shared_ptr<TProfileStage>;

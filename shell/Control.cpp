@@ -38,9 +38,9 @@ const FlowRow* FlowTable(size_t& count) {
       {FlowState::SHOW_STAGE,
        [] {
          if (profileManager->profile) Player().goToStageView = 1;
-         return mapa->mainLoop();
+         return mapa->mainloop();
        }},
-      {FlowState::MAPA, [] { return mapa->mainLoop(); }},
+      {FlowState::MAPA, [] { return mapa->mainloop(); }},
       {FlowState::CHECK_WHERE_TO_GO_FROM_PARK, [] { return Control::CHECK_WHERE_TO_GO_FROM_PARK(); }},
       {FlowState::NEW_QUEST, [] { return Control::NEW_Quest(); }},
       {FlowState::RESUME_QUEST, [] { return Control::RESUME_Quest(); }},

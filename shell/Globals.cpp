@@ -15,7 +15,11 @@ void CreateGlobalInstances() {
   mainGameInstance = std::make_unique<TMainGame>();
   story = std::make_unique<TStory>();
   endOfGame = std::make_unique<TEndOfGame>();
+  stageView = std::make_unique<TStageView>();
   mapa = std::make_unique<TMapa>();
+  CampaignTables().setStageViewShowLevels = [](int on) {
+    if (stageView) stageView->showLevels = on;
+  };
   park = std::make_unique<TPark>();
   awardsScreen = std::make_unique<TAwardsScreen>();
   giveAward = std::make_unique<TGiveAward>();

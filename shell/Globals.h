@@ -2,7 +2,8 @@
 // The single instances of every screen and manager, created at start-up in a fixed
 // order and kept for the whole run (nothing is destroyed before the program ends).
 // Those of a lower layer's class are declared in it (`globalSnd` and `mouse` in the
-// framework, `options` in the dialogs, `mainGame` in level play) and only made here.
+// framework, `options` in the dialogs, `mainGame` in level play, `mapa` and
+// `stageView` in the campaign) and only made here.
 // Screens and managers not built yet are stand-ins (shell/standin/) under the names
 // the game uses for them.
 #include <memory>
@@ -28,9 +29,8 @@
 #include "shell/dialogs/TQuestContinue.h"
 #include "campaign/TLevelManager.h"
 #include "campaign/TPark.h"
-#include "campaign/TAwardsScreen.h"
-#include "campaign/TGiveAward.h"
-#include "campaign/TLoseScreen.h"
+#include "campaign/TMapa.h"
+#include "campaign/TStageView.h"
 #include "campaign/TProfileManager.h"
 #include "campaign/TWinScreen.h"
 #include "shell/standin/StandInScreens.h"

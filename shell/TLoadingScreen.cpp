@@ -73,8 +73,6 @@ void TLoadingScreen::_track(int n) {
   if (globalSnd && n <= static_cast<int>(globalSnd->musics.size())) globalSnd->_setupExactMusicByNR(n);
 }
 
-// Screens not built yet (the stage view, the win and lose screens) join the steps at
-// their places when they come; the ticks already stand where they go.
 void TLoadingScreen::PART1() {
   progress();
   globalSnd->setup();  // one tick for every effect it loads
@@ -82,6 +80,7 @@ void TLoadingScreen::PART1() {
   mainGame->setup();
   progress();
   story->setup();
+  stageView->setup();
   progress();
   options->setupMouse();  // after the stage view's set-up
   progress();

@@ -1,6 +1,6 @@
 // The game from its entry point on a fresh save folder, in a child process: PLAY in
 // the menu, the timed mode and the girl start the campaign (a first profile is made),
-// clicks through the first cut-scene and Enter on the map start stage 1 level 1, the
+// clicks through the first cut-scene and the map's "play" start stage 1 level 1, the
 // scripted player wins it on the real in-game screen, and the profile on disk then holds the level's score and stars.
 // The player's input is written down as a test script as it goes, and the game
 // executable itself, started on another fresh save folder under that script, must win
@@ -29,14 +29,14 @@
 namespace {
 
 // PLAY once the menu's intro has ended (after frame 330 or so), the timed mode and the
-// girl; twelve clicks through the first cut-scene's eleven pictures to its end; Enter
-// on the map.
+// girl; twelve clicks through the first cut-scene's eleven pictures to its end; the
+// map's "play" button.
 const std::string& MenuInput() {
   static const std::string input = [] {
     std::string s = "@410 move 100 527\n@415 click 1\n@475 move 382 390\n@480 click 1\n"
                     "@555 move 370 400\n@560 click 1\n@620 move 512 384\n";
     for (int k = 0; k < 12; ++k) s += "@" + std::to_string(640 + 15 * k) + " click 1\n";
-    return s + "@880 key 13\n";
+    return s + "@880 move 895 722\n@890 click 1\n";
   }();
   return input;
 }

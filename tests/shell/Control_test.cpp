@@ -62,6 +62,21 @@ class RecordingPark : public TPark {
   std::deque<std::string> answers;
 };
 
+// The map's loop is named differently.
+class RecordingMap : public TMapa {
+ public:
+  explicit RecordingMap(std::string n) : name(std::move(n)) {}
+  std::string mainloop() override {
+    ran.push_back(name);
+    if (answers.empty()) return "R:" + name;
+    std::string a = answers.front();
+    answers.pop_front();
+    return a;
+  }
+  std::string name;
+  std::deque<std::string> answers;
+};
+
 class RecordingMenu : public TMainMenu {
  public:
   std::string mainLoop(int first) override {
@@ -87,7 +102,7 @@ class ControlTest : public testing::Test {
     menu = Install<RecordingMenu>(mainMenu);
     parkScreen = Install<RecordingPark>(park);
     storyScreen = Install<Recording<TStory>>(story, "story");
-    map = Install<Recording<TMapa>>(mapa, "mapa");
+    map = Install<RecordingMap>(mapa, "mapa");
     awards = Install<Recording<TAwardsScreen>>(awardsScreen, "awards");
     more = Install<Recording<TMoreGames>>(moreGames, "moreGames");
     profileManager->profile = std::make_shared<TProfile>();
@@ -106,7 +121,7 @@ class ControlTest : public testing::Test {
   RecordingMenu* menu = nullptr;
   RecordingPark* parkScreen = nullptr;
   Recording<TStory>* storyScreen = nullptr;
-  Recording<TMapa>* map = nullptr;
+  RecordingMap* map = nullptr;
   Recording<TAwardsScreen>* awards = nullptr;
   Recording<TMoreGames>* more = nullptr;
 };

@@ -22,7 +22,7 @@ TEST(Executable, startsOnAFreshSaveFolderRunsItsScreensAndEndsCleanly) {
 
 // The menu takes clicks once its intro has ended (after frame 330 or so). PLAY, the
 // timed mode and the girl start a new game; twelve clicks take the first cut-scene past
-// its eleven pictures to its end, and Enter on the map starts stage 1 level 1. Once the
+// its eleven pictures to its end, and the map's "play" starts stage 1 level 1. Once the
 // board is in play the in-game menu button opens the options over the level, whose
 // main-menu button leaves the level; Escape in the menu asks to leave and Enter says
 // yes. A fade takes under 40 frames.
@@ -35,7 +35,7 @@ std::string LevelAndBackScript() {
          "@555 move 370 400\n@560 click 1\n"
          "@620 move 512 384\n" +
          clicks +
-         "@880 key 13\n"
+         "@880 move 895 722\n@890 click 1\n"
          "@1160 shot level\n"
          "@1180 move 980 740\n@1190 click 1\n"
          "@1280 move 512 598\n@1290 click 1\n"

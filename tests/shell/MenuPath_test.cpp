@@ -34,7 +34,7 @@ constexpr ScreenShot PATH_SCREENS[] = {
 // The splash's two pictures are each skipped by a click; then the loading runs to its
 // end and the menu plays its intro (it takes clicks from about frame 410). PLAY on the
 // fresh save folder asks for the mode and the hero, twelve clicks take the story past
-// its eleven pictures, Enter on the map, and level 1 begins. Leaving it through the in-game menu comes back to the
+// its eleven pictures, "play" on the map, and level 1 begins. Leaving it through the in-game menu comes back to the
 // menu, where PLAY now asks whether to continue: "Back". Then the options with their
 // credits (Space closes the credits, Escape the options), and EXIT with "Yes".
 constexpr const char* PATH_SCRIPT =
@@ -43,7 +43,7 @@ constexpr const char* PATH_SCRIPT =
     "@545 move 382 390\n@550 click 1\n@620 shot hero-pick\n@625 move 370 400\n@630 click 1\n"
     "@720 shot story\n@725 move 512 384\n@730 click 1\n@745 click 1\n@760 click 1\n"
     "@775 click 1\n@790 click 1\n@805 click 1\n@820 click 1\n@835 click 1\n@850 click 1\n"
-    "@865 click 1\n@880 click 1\n@895 click 1\n@960 key 13\n@1310 shot level\n"
+    "@865 click 1\n@880 click 1\n@895 click 1\n@960 move 895 722\n@965 click 1\n@1310 shot level\n"
     "@1320 move 980 740\n@1330 click 1\n@1400 shot in-game-menu\n@1410 move 512 598\n"
     "@1420 click 1\n@1510 shot menu-again\n@1520 move 100 527\n@1525 click 1\n"
     "@1580 shot continue\n@1590 move 622 470\n@1595 click 1\n@1650 move 95 416\n"
@@ -216,7 +216,7 @@ TEST(MenuPath, realWindowUnderXvfbTakesTheSamePathFromRealInputEvents) {
     ASSERT_TRUE(w.waitFrames(15));
   }
   ASSERT_TRUE(w.waitFrames(60));
-  w.key("Return");
+  w.click(window, 895, 722);  // the map's "play"
   ASSERT_TRUE(w.waitFrames(330));
   w.keep("level", folder);
   w.click(window, 980, 740);

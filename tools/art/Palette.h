@@ -35,6 +35,8 @@ void GenerateEffectArt();
 void GenerateShellArt();
 void GenerateCampaignArt();
 void GenerateResultArt();
+void GenerateMapArt();
+void GenerateStageViewArt();
 void GenerateBackgrounds();
 void GenerateParkArt();
 void GenerateParkFigures();

@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     GenerateShellArt();
     GenerateCampaignArt();
     GenerateResultArt();
+    GenerateMapArt();
+    GenerateStageViewArt();
     GenerateBackgrounds();
     GenerateParkArt();
     GenerateStoryArt();

@@ -1,0 +1,98 @@
+#pragma once
+// The campaign map and the stage view set up from the shipped game folder over a
+// headless window, with the shipped campaign, an active profile, the game's pop-up and
+// the screens' globals; scripts are given in frames counted from `begin`.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "campaign/TMapa.h"
+#include "campaign/TProfileManager.h"
+#include "campaign/TStageView.h"
+#include "framework/TDeltaTime.h"
+#include "framework/TMouse.h"
+#include "platform/Draw.h"
+#include "platform/Input.h"
+#include "platform/TestHost.h"
+#include "shell/dialogs/TPopUp.h"
+#include "tests/campaign/CampaignFixture.h"
+#include "tests/framework/ScreenTestWindow.h"
+
+class MapFixture : public CampaignFixture {
+ protected:
+  static constexpr long LAST_FRAME = 1500;
+  void SetUp() override {
+    CampaignFixture::SetUp();
+    OpenScreenTestWindow(256, 192);
+    if (!deltaTime) deltaTime = TDeltaTime::Create(60);
+    mouse = std::make_unique<TMouse>();
+    mouse->_v = 0;
+    FlushKeys();
+    levelManager = std::make_unique<TLevelManager>();
+    levelManager->setup();
+    profileManager = std::make_unique<TProfileManager>();
+    player = std::make_shared<TProfile>();
+    player->name = "Tester";
+    profileManager->profile = player;
+    popUp = std::make_unique<TPopUp>();
+    popUp->setup();
+    stageView = std::make_unique<TStageView>();
+    stageView->setup();
+    mapa = std::make_unique<TMapa>();
+    mapa->setup();
+    CampaignTables().setStageViewShowLevels = [](int on) { stageView->showLevels = on; };
+  }
+  void TearDown() override {
+    TestHost::loadScriptText("");
+    TestHost::setFrameHook(nullptr);
+    mapa.reset();
+    stageView.reset();
+    popUp.reset();
+    profileManager.reset();
+    mouse.reset();
+    FlushKeys();
+    CampaignFixture::TearDown();
+  }
+  // A record of stage s with levels won at these star counts (level ids from 1).
+  ProfileStagePtr played(int s, std::initializer_list<int> stars) {
+    const ProfileStagePtr r = player->getProfileStageData_WithCreation(s);
+    r->stage = levelManager->getStageData(s);
+    int id = 0;
+    for (int n : stars) r->levels.push_back(TProfileLevel{++id, 100, 1000, n});
+    r->showPer = 1;
+    r->CountData();
+    return r;
+  }
+  void begin() { start = TestHost::frameCount() + 1; }
+  std::string at(int frame) const { return "@" + std::to_string(start + frame) + " "; }
+  std::string clickAt(int frame, int x, int y) const {
+    return at(frame) + "move " + std::to_string(x) + " " + std::to_string(y) + "\n" + at(frame + 2) + "click 1\n";
+  }
+  // Runs the map under the script; a late quit ends the window should the script fail.
+  std::string runMap(const std::string& steps) {
+    EXPECT_TRUE(TestHost::loadScriptText(steps));
+    // A script that fails leaves the map at once rather than hang the test.
+    TestHost::setFrameHook([this, hook = frameHook](long f) {
+      if (hook) hook(f);
+      if (f > start + LAST_FRAME) {
+        mapa->fade = mapa->dFade = 1;
+        stageView->alpha = stageView->dAlpha = 0;
+      }
+    });
+    const std::string r = mapa->mainloop();
+    EXPECT_LE(TestHost::frameCount(), start + LAST_FRAME) << "the script did not end the map";
+    return r;
+  }
+  // The centre of the stage view's cell of level id (stage 1's layout).
+  static void cellCentre(int levelId, int& x, int& y) {
+    const TStageLayout l = TStageView::LayoutFor(1, TStageLayout{});
+    x = l.startX + ((levelId - 1) % l.cols) * l.wspace + TStageView::CELL_CX;
+    y = l.startY + ((levelId - 1) / l.cols) * l.hspace + TStageView::CELL_CY;
+  }
+
+  ProfilePtr player;
+  long start = 0;
+  std::function<void(long)> frameHook;  // what a test looks at each frame
+};
