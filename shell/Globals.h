@@ -4,8 +4,6 @@
 // Those of a lower layer's class are declared in it (`globalSnd` and `mouse` in the
 // framework, `options` in the dialogs, `mainGame` in level play, `mapa` and
 // `stageView` in the campaign) and only made here.
-// Screens and managers not built yet are stand-ins (shell/standin/) under the names
-// the game uses for them.
 #include <memory>
 
 #include "campaign/TEndOfGame.h"
@@ -33,7 +31,6 @@
 #include "campaign/TStageView.h"
 #include "campaign/TProfileManager.h"
 #include "campaign/TWinScreen.h"
-#include "shell/standin/StandInScreens.h"
 
 // The in-game screen is reached as `mainGame`, which its constructor sets.
 extern std::unique_ptr<TMainGame> mainGameInstance;
