@@ -3,7 +3,6 @@
 #include "editor/TEditor.h"
 
 std::unique_ptr<TMainGame> mainGameInstance;
-std::unique_ptr<TMapa> mapa;
 std::unique_ptr<TMoreGames> moreGames;
 std::unique_ptr<TMainMenu> mainMenu;
 std::unique_ptr<TCredits> credits;

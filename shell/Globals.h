@@ -27,6 +27,9 @@
 #include "shell/dialogs/TQuestContinue.h"
 #include "campaign/TLevelManager.h"
 #include "campaign/TPark.h"
+#include "campaign/TAwardsScreen.h"
+#include "campaign/TGiveAward.h"
+#include "campaign/TLoseScreen.h"
 #include "campaign/TMapa.h"
 #include "campaign/TStageView.h"
 #include "campaign/TProfileManager.h"
@@ -34,7 +37,6 @@
 
 // The in-game screen is reached as `mainGame`, which its constructor sets.
 extern std::unique_ptr<TMainGame> mainGameInstance;
-extern std::unique_ptr<TMapa> mapa;
 extern std::unique_ptr<TMoreGames> moreGames;
 extern std::unique_ptr<TLoadingScreen> loadingScreen;
 extern std::unique_ptr<TBranding> branding;
