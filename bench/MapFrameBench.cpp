@@ -17,7 +17,7 @@
 namespace {
 
 void MapFrame(benchmark::State& state) {
-  BenchWorld::get();
+  BenchWorld& w = BenchWorld::get();
   if (!deltaTime) deltaTime = TDeltaTime::Create(60);
   levelManager = std::make_unique<TLevelManager>();
   levelManager->setup();
@@ -37,6 +37,10 @@ void MapFrame(benchmark::State& state) {
   }
   p->nrStageu = 1;
   p->nrLevelu = 1;
+  // A click left pending by an earlier benchmark would pick a stage and open its view.
+  FlushMouse();
+  FlushKeys();
+  w.mouse.update();
   mapa->prepare();
   mapa->fade = mapa->dFade = 0;
   mapa->showFire = 1;
