@@ -158,11 +158,18 @@ void Run(benchmark::State& state, const std::string& script, double fromS, doubl
   state.counters["cpu_cores"] = n ? sum / n : 0;
 }
 
-// The menu, from its fourth second to its eighth.
+// The main menu, from its fourth second to its eighth.
 void DesktopFirstScreen(benchmark::State& state) { Run(state, "", 4, 8); }
-// Enter on the menu starts level 1; it has flown in and waits for the player well
-// before the sixteenth second.
-void DesktopIdleLevel(benchmark::State& state) { Run(state, "@300 key 13\n", 16, 22); }
+// A new player's way to level 1 as the mouse takes it: PLAY, timed play, the hero, the
+// first cut-scene clicked through, Play on the map. The level has flown in and shows its
+// first tip well before the twentieth second; from there nobody touches it.
+std::string ToLevelOne() {
+  std::string s = "@410 move 100 527\n@415 click 1\n@475 move 382 390\n@480 click 1\n"
+                  "@555 move 370 400\n@560 click 1\n@620 move 512 384\n";
+  for (int k = 0; k < 12; ++k) s += "@" + std::to_string(640 + 15 * k) + " click 1\n";
+  return s + "@880 move 895 722\n@890 click 1\n@1000 move 1000 100\n";
+}
+void DesktopIdleLevel(benchmark::State& state) { Run(state, ToLevelOne(), 20, 28); }
 }  // namespace
 
 BENCHMARK(DesktopFirstScreen)->UseManualTime()->Unit(benchmark::kSecond)->Iterations(1);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <string>
+#include <thread>
 
 #include "platform/Clock.h"
 #include "platform/Image.h"
@@ -370,9 +372,11 @@ void Flip() {
       uint64_t now = SDL_GetPerformanceCounter();
       uint64_t due = state.lastFlip + period;
       if (now < due) {
-        SDL_Delay(static_cast<Uint32>((due - now) * 1000 / frequency));
-        while (SDL_GetPerformanceCounter() < due) {
-        }
+        // One sleep to the nanosecond rather than a millisecond sleep and a spin: the
+        // spin cost an idle game a few per cent of a core for a tenth of a millisecond
+        // of pacing nobody sees.
+        const uint64_t ns = (due - now) * 1000000000ull / frequency;
+        std::this_thread::sleep_for(std::chrono::nanoseconds(ns));
         state.lastFlip = due;
       } else {
         // Behind (a stall, a slow frame): start counting afresh rather than racing to catch up.
