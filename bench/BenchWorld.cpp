@@ -4,15 +4,28 @@
 #include <cstdlib>
 
 #include "framework/TDeltaTime.h"
+#include "framework/TGlobalSnd.h"
 #include "framework/TKvdFile.h"
 #include "framework/VirtualScreen.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/Random.h"
 #include "platform/TestHost.h"
+#include "tests/support/InGameWorld.h"
 
 BenchWorld& BenchWorld::get() {
   static BenchWorld world;
+  return world;
+}
+
+BenchWorld& BenchWorld::withGameResources() {
+  static BenchWorld& world = [] () -> BenchWorld& {
+    BenchWorld& w = get();
+    if (!deltaTime) deltaTime = TDeltaTime::Create(60);
+    if (!globalSnd) CreateInGameManagers();
+    LoadInGameResources();
+    return w;
+  }();
   return world;
 }
 

@@ -17,6 +17,9 @@ class BenchWorld {
 
   // The one world of the run, built on first use (graphics stay open).
   static BenchWorld& get();
+  // The world with the managers and every picture table the loading screen loads, once:
+  // without them a screen's sparks, smoke and dust draw nothing and its frame looks cheap.
+  static BenchWorld& withGameResources();
 
   TM3Game& board() { return *game.m3Game; }
   TLevel& level() { return *game.level; }

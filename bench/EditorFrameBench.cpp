@@ -7,7 +7,6 @@
 #include "bench/BenchWorld.h"
 #include "bench/ScreenFrames.h"
 #include "editor/TEditor.h"
-#include "framework/TDeltaTime.h"
 #include "platform/Input.h"
 #include "platform/Random.h"
 #include "tests/support/InGameWorld.h"
@@ -16,12 +15,7 @@ namespace {
 
 TEditor& Editor() {
   static TEditor& ed = []() -> TEditor& {
-    BenchWorld::get();
-    if (!deltaTime) deltaTime = TDeltaTime::Create(60);
-    if (!globalSnd) {
-      CreateInGameManagers();
-      LoadInGameResources();
-    }
+    BenchWorld::withGameResources();
     static TEditor one;
     one.setup();
     one.prepare();

@@ -173,6 +173,8 @@ void InGameFrame(benchmark::State& state) {
     sdl.push_back(std::chrono::duration<double>(t3 - t2).count());
   }
   std::cout.rdbuf(terminal);
+  // The benchmarks after this one measure their screens at the game's own size.
+  UseWindow(1024, 768);
   double sumFrames = 0, sumFloors = 0;
   for (double f : frames) sumFrames += f;
   for (double f : floors) sumFloors += f;

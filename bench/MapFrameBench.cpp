@@ -11,14 +11,12 @@
 #include "campaign/TPark.h"
 #include "campaign/TProfileManager.h"
 #include "campaign/TStageView.h"
-#include "framework/TDeltaTime.h"
 #include "platform/Input.h"
 
 namespace {
 
 void MapFrame(benchmark::State& state) {
-  BenchWorld& w = BenchWorld::get();
-  if (!deltaTime) deltaTime = TDeltaTime::Create(60);
+  BenchWorld& w = BenchWorld::withGameResources();
   levelManager = std::make_unique<TLevelManager>();
   levelManager->setup();
   // The park's set-up loads the birds' animation.

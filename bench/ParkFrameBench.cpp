@@ -11,13 +11,11 @@
 #include "bench/ScreenFrames.h"
 #include "campaign/TPark.h"
 #include "campaign/TProfileManager.h"
-#include "framework/TDeltaTime.h"
 
 namespace {
 
 void ParkFrame(benchmark::State& state) {
-  BenchWorld::get();
-  if (!deltaTime) deltaTime = TDeltaTime::Create(60);
+  BenchWorld::withGameResources();
   TPark screen;
   screen.setup();
   if (ParkCatalogue().empty()) {

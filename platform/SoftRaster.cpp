@@ -308,10 +308,57 @@ struct Axis {
       int b = static_cast<int>(base);
       i0[n] = std::clamp(b, 0, sourceSize - 1);
       i1[n] = std::clamp(b + 1, 0, sourceSize - 1);
-      f[n] = static_cast<uint32_t>(std::lround((u - base) * 256.0f));
+      // The weight is never negative, so adding a half and cutting rounds it as lround
+      // does, without the library call that small sprites' tables were spending on it.
+      f[n] = static_cast<uint32_t>((u - base) * 256.0f + 0.5f);
     }
   }
 };
+
+// One row of an upright scaled draw, bilinear: the sums of `bilinear`, four pixels at a
+// time where the processor allows; clear texels (zero when premultiplied) are not blended,
+// and round sprites have many of them.
+void sampleUprightRow(uint32_t* row, int n, const uint32_t* s0, const uint32_t* s1, const Axis& across,
+                      uint32_t fy) {
+  const int* i0 = across.i0.data();
+  const int* i1 = across.i1.data();
+  const uint32_t* fx = across.f.data();
+  int i = 0;
+#ifdef __SSE2__
+  const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(256);
+  const __m128i wyB = _mm_set1_epi16(static_cast<short>(fy)), wyA = _mm_set1_epi16(static_cast<short>(256 - fy));
+  auto gather = [&](const uint32_t* line, const int* at) {
+    return _mm_setr_epi32(static_cast<int>(line[at[i]]), static_cast<int>(line[at[i + 1]]),
+                          static_cast<int>(line[at[i + 2]]), static_cast<int>(line[at[i + 3]]));
+  };
+  // Down first (the two rows of one column), then across, as `bilinear` sums them.
+  auto down = [&](__m128i top, __m128i bottom) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, wyA), _mm_mullo_epi16(bottom, wyB)), 8);
+  };
+  auto mixAcross = [&](__m128i left, __m128i right, __m128i w) {
+    return _mm_srli_epi16(
+        _mm_add_epi16(_mm_mullo_epi16(left, _mm_sub_epi16(full, w)), _mm_mullo_epi16(right, w)), 8);
+  };
+  for (; i + 4 <= n; i += 4) {
+    const __m128i a = gather(s0, i0), b = gather(s0, i1), c = gather(s1, i0), d = gather(s1, i1);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d)), zero)) ==
+        0xffff) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), zero);
+      continue;
+    }
+    __m128i wx = _mm_loadu_si128(reinterpret_cast<const __m128i*>(fx + i));
+    wx = _mm_or_si128(wx, _mm_slli_epi32(wx, 16));
+    const __m128i wxLo = _mm_unpacklo_epi32(wx, wx), wxHi = _mm_unpackhi_epi32(wx, wx);
+    const __m128i lo = mixAcross(down(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(c, zero)),
+                                 down(_mm_unpacklo_epi8(b, zero), _mm_unpacklo_epi8(d, zero)), wxLo);
+    const __m128i hi = mixAcross(down(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(c, zero)),
+                                 down(_mm_unpackhi_epi8(b, zero), _mm_unpackhi_epi8(d, zero)), wxHi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(row + i), _mm_packus_epi16(lo, hi));
+  }
+#endif
+  for (; i < n; ++i)
+    row[i] = (s0[i0[i]] | s0[i1[i]] | s1[i0[i]] | s1[i1[i]]) == 0 ? 0 : bilinear(s0, s1, i0[i], i1[i], fx[i], fy);
+}
 
 // A row's worth of sampled pixels, reused from draw to draw.
 uint32_t* rowBuffer(int n) {
@@ -357,8 +404,7 @@ void drawUpright(const Target& t, const Region& r, const uint32_t* src, int pitc
     const uint32_t* s0 = src + static_cast<size_t>(down.i0[k]) * pitch;
     const uint32_t* s1 = src + static_cast<size_t>(down.i1[k]) * pitch;
     if (filter)
-      for (int i = 0; i < n; ++i)
-        row[i] = bilinear(s0, s1, across.i0[i], across.i1[i], across.f[i], down.f[k]);
+      sampleUprightRow(row, n, s0, s1, across, down.f[k]);
     else
       for (int i = 0; i < n; ++i) row[i] = s0[across.i0[i]];
     compositeRun(t.pixels + static_cast<size_t>(py) * t.pitch + x0, row, n, paint, m);
