@@ -29,6 +29,14 @@ std::string NineDigits(float v) {
   return out;
 }
 
+// A whole-number field of a record under its name on the form; a time is sent as
+// minutes:seconds.
+struct WholeField {
+  const char* name;
+  int TPlayLog::*member;
+  bool asTime = false;
+};
+
 // A pick-up time as the whole number its text starts with; 0 when it has none.
 int LeadingInt(const std::string& text) {
   return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
@@ -82,28 +90,31 @@ std::string TPlaylogSender::returnTime(int seconds) {
 
 void TPlaylogSender::saveLevel(const TPlayLog& r) {
   auto num = [](int v) { return std::to_string(v); };
+  auto wholes = [&](std::initializer_list<WholeField> fields) {
+    for (const WholeField& f : fields) saveVar(f.name, f.asTime ? returnTime(r.*f.member) : num(r.*f.member));
+  };
   saveVar("version", playLogVersion);
   saveVar("playerName", r.playerName);
-  saveVar("id", num(r.id));
-  saveVar("nrLevelu", num(r.nrLevelu));
-  saveVar("nrStageu", num(r.nrStageu));
-  saveVar("zaliczony", num(r.zaliczony));
-  saveVar("levelTime", num(r.levelTime));
-  saveVar("levelTimeMS", returnTime(r.levelTime));
-  saveVar("byloContinue", num(r.byloContinue));
-  saveVar("score", num(r.score));
+  wholes({{"id", &TPlayLog::id},
+          {"nrLevelu", &TPlayLog::nrLevelu},
+          {"nrStageu", &TPlayLog::nrStageu},
+          {"zaliczony", &TPlayLog::zaliczony},
+          {"levelTime", &TPlayLog::levelTime},
+          {"levelTimeMS", &TPlayLog::levelTime, true},
+          {"byloContinue", &TPlayLog::byloContinue},
+          {"score", &TPlayLog::score}});
   saveVar("matchType", r.matchType);
   saveVar("puzzlesAtLevel", num(r.puzzlesAtLevel));
   saveVar("availableChips", r.availableChips);
   saveVar("chipsCount", num(static_cast<int>(SplitString(r.availableChips, " ").size())));
-  saveVar("tilesToBrake", num(r.tilesToBrake));
-  saveVar("lastTileBrakeTime", returnTime(r.lastTileBrakeTime));
-  saveVar("biggestMatch", num(r.biggestmatch));
-  saveVar("iloscMatch3", num(r.iloscMatchy));
-  saveVar("match4", num(r.match4));
-  saveVar("match5", num(r.match5));
-  saveVar("match6", num(r.match6));
-  saveVar("match6orMore", num(r.matchMore));
+  wholes({{"tilesToBrake", &TPlayLog::tilesToBrake},
+          {"lastTileBrakeTime", &TPlayLog::lastTileBrakeTime, true},
+          {"biggestMatch", &TPlayLog::biggestmatch},
+          {"iloscMatch3", &TPlayLog::iloscMatchy},
+          {"match4", &TPlayLog::match4},
+          {"match5", &TPlayLog::match5},
+          {"match6", &TPlayLog::match6},
+          {"match6orMore", &TPlayLog::matchMore}});
   for (int k = 0; k < 10; ++k) saveVar("powerUp" + num(k + 1), num(r.powerUps[k]));
   for (size_t k = 0; k < r.puzzleChipsPickUptimes.size(); ++k)
     saveVar("puzzlePickUpTime_" + std::to_string(k + 1), returnTime(LeadingInt(r.puzzleChipsPickUptimes[k])));

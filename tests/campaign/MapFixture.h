@@ -1,7 +1,7 @@
 #pragma once
 // The campaign map and the stage view set up from the shipped game folder over a
 // headless window, with the shipped campaign, an active profile, the game's pop-up and
-// the screens' globals; scripts are given in frames counted from `begin`.
+// the screens' globals.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -11,33 +11,21 @@
 #include "campaign/TMapa.h"
 #include "campaign/TProfileManager.h"
 #include "campaign/TStageView.h"
-#include "framework/TDeltaTime.h"
-#include "framework/TMouse.h"
 #include "platform/Draw.h"
-#include "platform/Input.h"
 #include "platform/TestHost.h"
-#include "shell/dialogs/TPopUp.h"
-#include "tests/campaign/CampaignFixture.h"
-#include "tests/framework/ScreenTestWindow.h"
+#include "tests/campaign/CampaignScreenFixture.h"
 
-class MapFixture : public CampaignFixture {
+class MapFixture : public CampaignScreenFixture {
  protected:
   static constexpr long LAST_FRAME = 1500;
   void SetUp() override {
-    CampaignFixture::SetUp();
-    OpenScreenTestWindow(256, 192);
-    if (!deltaTime) deltaTime = TDeltaTime::Create(60);
-    mouse = std::make_unique<TMouse>();
-    mouse->_v = 0;
-    FlushKeys();
+    CampaignScreenFixture::SetUp();
     levelManager = std::make_unique<TLevelManager>();
     levelManager->setup();
     profileManager = std::make_unique<TProfileManager>();
     player = std::make_shared<TProfile>();
     player->name = "Tester";
     profileManager->profile = player;
-    popUp = std::make_unique<TPopUp>();
-    popUp->setup();
     stageView = std::make_unique<TStageView>();
     stageView->setup();
     mapa = std::make_unique<TMapa>();
@@ -45,15 +33,11 @@ class MapFixture : public CampaignFixture {
     CampaignTables().setStageViewShowLevels = [](int on) { stageView->showLevels = on; };
   }
   void TearDown() override {
-    TestHost::loadScriptText("");
     TestHost::setFrameHook(nullptr);
     mapa.reset();
     stageView.reset();
-    popUp.reset();
     profileManager.reset();
-    mouse.reset();
-    FlushKeys();
-    CampaignFixture::TearDown();
+    CampaignScreenFixture::TearDown();
   }
   // A record of stage s with levels won at these star counts (level ids from 1).
   ProfileStagePtr played(int s, std::initializer_list<int> stars) {
@@ -65,11 +49,7 @@ class MapFixture : public CampaignFixture {
     r->CountData();
     return r;
   }
-  void begin() { start = TestHost::frameCount() + 1; }
-  std::string at(int frame) const { return "@" + std::to_string(start + frame) + " "; }
-  std::string clickAt(int frame, int x, int y) const {
-    return at(frame) + "move " + std::to_string(x) + " " + std::to_string(y) + "\n" + at(frame + 2) + "click 1\n";
-  }
+  std::string clickAt(int frame, int x, int y) const { return move(frame, x, y) + at(frame + 2) + "click 1\n"; }
   // Runs the map under the script; a late quit ends the window should the script fail.
   std::string runMap(const std::string& steps) {
     EXPECT_TRUE(TestHost::loadScriptText(steps));
@@ -93,6 +73,5 @@ class MapFixture : public CampaignFixture {
   }
 
   ProfilePtr player;
-  long start = 0;
   std::function<void(long)> frameHook;  // what a test looks at each frame
 };

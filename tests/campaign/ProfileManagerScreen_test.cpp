@@ -6,45 +6,28 @@
 #include <fstream>
 
 #include "campaign/TProfileManager.h"
-#include "framework/TDeltaTime.h"
 #include "framework/TGui.h"
 #include "framework/TGuiObject.h"
-#include "framework/TMouse.h"
-#include "platform/Input.h"
 #include "platform/TestHost.h"
 #include "shell/dialogs/TEnterText.h"
-#include "shell/dialogs/TPopUp.h"
-#include "tests/campaign/CampaignFixture.h"
-#include "tests/framework/ScreenTestWindow.h"
+#include "tests/campaign/CampaignScreenFixture.h"
 
 namespace {
 
-class ManagerScreenTest : public CampaignFixture {
+class ManagerScreenTest : public CampaignScreenFixture {
  protected:
   void SetUp() override {
-    CampaignFixture::SetUp();
-    OpenScreenTestWindow(256, 192);
-    if (!deltaTime) deltaTime = TDeltaTime::Create(60);
-    mouse = std::make_unique<TMouse>();
-    mouse->_v = 0;
-    FlushKeys();
+    CampaignScreenFixture::SetUp();
     enterText = std::make_unique<TEnterText>();
     enterText->setup();
-    popUp = std::make_unique<TPopUp>();
-    popUp->setup();
     testing::internal::CaptureStdout();
     m.setup();
     setupOutput = testing::internal::GetCapturedStdout();
     m.profilesLoaded = 1;
   }
   void TearDown() override {
-    TestHost::loadScriptText("");
-    TestHost::setFrameHook(nullptr);
-    popUp.reset();
     enterText.reset();
-    mouse.reset();
-    FlushKeys();
-    CampaignFixture::TearDown();
+    CampaignScreenFixture::TearDown();
   }
   void give(std::initializer_list<const char*> names, int active) {
     for (const char* n : names) {
@@ -63,10 +46,6 @@ class ManagerScreenTest : public CampaignFixture {
            at(frame + 1) + "click 1\n";
   }
   std::string row(int frame, int i) const { return move(frame, 512, 191 + 32 * i + 16) + at(frame + 1) + "click 1\n"; }
-  std::string move(int frame, int x, int y) const {
-    return at(frame) + "move " + std::to_string(x) + " " + std::to_string(y) + "\n";
-  }
-  std::string at(int frame) const { return "@" + std::to_string(start + frame) + " "; }
   // Runs the screen under the script; a late Escape ends it should the script fail.
   void run(const std::string& steps) {
     ASSERT_TRUE(TestHost::loadScriptText(steps + at(1500) + "char 27\n" + at(1600) + "key 27\n"));
@@ -75,7 +54,6 @@ class ManagerScreenTest : public CampaignFixture {
     output = testing::internal::GetCapturedStdout();
     EXPECT_LT(TestHost::frameCount(), start + 1500);
   }
-  void begin() { start = TestHost::frameCount() + 1; }
   std::vector<std::string> names() const {
     std::vector<std::string> out;
     for (const ProfilePtr& p : m.profiles) out.push_back(p->name);
@@ -83,7 +61,6 @@ class ManagerScreenTest : public CampaignFixture {
   }
 
   TProfileManager m;
-  long start = 0;
   std::string setupOutput, output;
 };
 

@@ -58,6 +58,14 @@ const char* const FIXTURE_TIPS = R"(tutorial {
 
 const char* const FIXTURE_TEXTS = "A title\nThe girl's text\nThe boy's text\n";
 
+// A condition's words, what a row changes first, and the answer the tip must give.
+struct ConditionRow {
+  const char* cond;
+  std::function<void()> make;
+  int expected;
+};
+const std::function<void()> noop = [] {};
+
 class TutorialTest : public CampaignTest {
  protected:
   void SetUp() override {
@@ -96,6 +104,16 @@ class TutorialTest : public CampaignTest {
   }
   // In-game frames: the screen runs the tutorial through its seam.
   void hooks(int n) { frames(n); }
+  // Each row from the state `reset` leaves: the row's change, then the tip's answer.
+  static void expectAnswers(const std::vector<ConditionRow>& rows, const std::function<void()>& reset,
+                            const std::function<int(const TWords&)>& answer) {
+    for (const ConditionRow& r : rows) {
+      SCOPED_TRACE(r.cond);
+      reset();
+      r.make();
+      EXPECT_EQ(answer(SplitString(r.cond, " ")), r.expected);
+    }
+  }
   int savedNoTutorial = 0;
 };
 
@@ -117,13 +135,7 @@ TEST_F(TutorialTest, tipsLoadWithUpperCasedIdsScreensAndTheirWords) {
 TEST_F(TutorialTest, startConditionsHoldExactlyWhenTheirStateDoes) {
   TTutorialTip& tip = *tutorialTips[2];
   frames(1);  // the board notes its bonus chips as it updates
-  struct Row {
-    const char* cond;
-    std::function<void()> make;
-    int expected;
-  };
-  auto noop = [] {};
-  const Row rows[] = {
+  expectAnswers({
       {"", noop, 1},
       {"LEVEL 1", noop, 1},
       {"level 1", noop, 1},
@@ -168,10 +180,7 @@ TEST_F(TutorialTest, startConditionsHoldExactlyWhenTheirStateDoes) {
       {"OBJ 7", [] { tutorialParkPick = [](float& per) { return per = 0.5f, 7; }; }, 0},
       {"OBJ 8", [] { tutorialParkPick = [](float& per) { return per = 1, 7; }; }, 0},
       {"NO-SUCH-WORD", noop, 0},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.cond);
-    const LevelPtr keep = game->level;
+  }, [this] {
     profile().gameMode = "RELAXED";
     setPendingTips({"FIRST"});
     profile().powerUpUnlocked[0] = 0;
@@ -181,9 +190,7 @@ TEST_F(TutorialTest, startConditionsHoldExactlyWhenTheirStateDoes) {
     game->alpha = 1;
     game->chainBroken = 0;
     tutorialParkPick = nullptr;
-    r.make();
-    EXPECT_EQ(tip.checkCondition(SplitString(r.cond, " "), game.get()), r.expected);
-  }
+  }, [&](const TWords& words) { return tip.checkCondition(words, game.get()); });
 }
 
 TEST_F(TutorialTest, noConditionHoldsWhileADialogIsShown) {
@@ -197,13 +204,7 @@ TEST_F(TutorialTest, noConditionHoldsWhileADialogIsShown) {
 
 TEST_F(TutorialTest, eraseConditionsTable) {
   TTutorialTip& tip = start("PARKTIP");
-  struct Row {
-    const char* cond;
-    std::function<void()> make;
-    int expected;
-  };
-  auto noop = [] {};
-  const Row rows[] = {
+  expectAnswers({
       {"MOUSE", noop, 0},
       {"MOUSE", [] { mouse->leftPressed = 1; }, 1},
       {"MATCHED", noop, 0},
@@ -214,15 +215,11 @@ TEST_F(TutorialTest, eraseConditionsTable) {
       {"BOUGHT", [] { profile().isKupioneRaz = 1; }, 1},
       {"BOUGHT", noop, 0},
       {"ANYTHING", [] { mouse->leftPressed = 1; }, 0},
-  };
-  for (const Row& r : rows) {
-    SCOPED_TRACE(r.cond);
+  }, [this] {
     mouse->leftPressed = 0;
     level().highestMatch = 0;
     profile().byloShowParkInfo = profile().isKupioneRaz = 0;
-    r.make();
-    EXPECT_EQ(tip.checkEraseCond(SplitString(r.cond, " "), game.get()), r.expected);
-  }
+  }, [&](const TWords& words) { return tip.checkEraseCond(words, game.get()); });
   mouse->leftPressed = 0;
 }
 

@@ -1,31 +1,19 @@
 #pragma once
-// The headless host of the screen tests: a window of the virtual screen's size, the
-// frame timer, the mouse, and scripted input that starts a few frames from now.
+// The headless host of the screen tests: a window (of the virtual screen's size unless
+// a test asks for a smaller one), the frame timer, the mouse, and scripted input that
+// starts a few frames from now.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "framework/TDeltaTime.h"
-#include "framework/TMouse.h"
-#include "platform/Input.h"
 #include "platform/TestHost.h"
-#include "tests/framework/ScreenTestWindow.h"
+#include "tests/framework/ScreenTestHost.h"
 
 class DialogTestHost : public testing::Test {
  protected:
-  void SetUp() override {
-    OpenScreenTestWindow(1024, 768);
-    if (!deltaTime) deltaTime = TDeltaTime::Create(60);
-    mouse = std::make_unique<TMouse>();
-    mouse->_v = 0;
-    FlushKeys();
-  }
-  void TearDown() override {
-    TestHost::loadScriptText("");
-    mouse.reset();
-    FlushKeys();
-  }
+  explicit DialogTestHost(int width = 1024, int height = 768) : windowWidth(width), windowHeight(height) {}
+  void SetUp() override { OpenScreenTestHost(windowWidth, windowHeight); }
+  void TearDown() override { CloseScreenTestHost(); }
   // Script lines at frames counted from now.
   void script(const std::string& lines) {
     start = TestHost::frameCount();
@@ -45,4 +33,7 @@ class DialogTestHost : public testing::Test {
   long framesSinceScript() const { return TestHost::frameCount() - start; }
 
   long start = 0;
+
+ private:
+  int windowWidth, windowHeight;
 };

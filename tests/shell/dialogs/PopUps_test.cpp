@@ -5,15 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "framework/TDeltaTime.h"
 #include "framework/TGui.h"
 #include "framework/TGuiObject.h"
-#include "framework/TMouse.h"
-#include "platform/Input.h"
 #include "platform/TestHost.h"
 #include "shell/dialogs/TEnterText.h"
 #include "shell/dialogs/TPopUp.h"
-#include "tests/framework/ScreenTestWindow.h"
+#include "tests/shell/DialogTestHost.h"
 
 namespace {
 
@@ -23,45 +20,17 @@ class Caller : public TEkran {
   int draws = 0;
 };
 
-class PopUpsTest : public testing::Test {
+class PopUpsTest : public DialogTestHost {
  protected:
-  void SetUp() override {
-    OpenScreenTestWindow(256, 192);
-    if (!deltaTime) deltaTime = TDeltaTime::Create(60);
-    mouse = std::make_unique<TMouse>();
-    mouse->_v = 0;
-    FlushKeys();
-  }
-  void TearDown() override {
-    TestHost::loadScriptText("");
-    mouse.reset();
-    FlushKeys();
-  }
-  // Script lines at frames counted from now.
-  void script(const std::string& lines) {
-    start = TestHost::frameCount();
-    std::string out;
-    size_t at = 0;
-    while (at < lines.size()) {
-      size_t end = lines.find('\n', at);
-      if (end == std::string::npos) end = lines.size();
-      const std::string line = lines.substr(at, end - at);
-      at = end + 1;
-      const size_t blank = line.find(' ');
-      if (blank == std::string::npos) continue;
-      out += "@" + std::to_string(start + std::stol(line.substr(0, blank))) + line.substr(blank) + "\n";
-    }
-    ASSERT_TRUE(TestHost::loadScriptText(out));
-  }
+  PopUpsTest() : DialogTestHost(256, 192) {}
   static std::string clickOn(const TGui& gui, int frame, const char* id) {
     const GuiObjectPtr w = gui.getItem(id);
     if (!w) return "";
     const int x = static_cast<int>((w->dim->x1 + w->dim->x2) / 2), y = static_cast<int>((w->dim->y1 + w->dim->y2) / 2);
-    return std::to_string(frame) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n" +
+    return "@" + std::to_string(frame) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n@" +
            std::to_string(frame + 1) + " click 1\n";
   }
   Caller caller;
-  long start = 0;
 };
 
 TEST_F(PopUpsTest, nameEntryTakesLettersAndDigitsUpToFifteen) {
@@ -74,18 +43,18 @@ TEST_F(PopUpsTest, nameEntryTakesLettersAndDigitsUpToFifteen) {
     const char* typed;  // script lines after the entry has appeared (frame 30 on)
     const char* answer;
   } rows[] = {
-      {"", 0, "30 text abc_1\n40 char 13", "abc1"},
-      {"", 0, "30 text abcdefghijklmnopq\n60 char 13", "abcdefghijklmno"},
-      {"", 0, "30 char 08\n32 text x\n40 char 13", "x"},
-      {"ab", 0, "30 char 08\n31 char 08\n32 char 08\n33 text Q\n40 char 13", "Q"},
-      {"", 0, "30 char 13\n40 text z z\n50 char 13", "zz"},     // an empty entry is not confirmed
-      {"", 0, "30 char 13\n40 char 27", "//"},
-      {"Bob", 1, "30 char 27", "//"},                            // Escape cancels without a button
-      {"Ann", 0, "30 text \xC3\xA9-!\n40 char 13", "Ann"},       // nothing outside the rules
+      {"", 0, "@30 text abc_1\n@40 char 13", "abc1"},
+      {"", 0, "@30 text abcdefghijklmnopq\n@60 char 13", "abcdefghijklmno"},
+      {"", 0, "@30 char 08\n@32 text x\n@40 char 13", "x"},
+      {"ab", 0, "@30 char 08\n@31 char 08\n@32 char 08\n@33 text Q\n@40 char 13", "Q"},
+      {"", 0, "@30 char 13\n@40 text z z\n@50 char 13", "zz"},     // an empty entry is not confirmed
+      {"", 0, "@30 char 13\n@40 char 27", "//"},
+      {"Bob", 1, "@30 char 27", "//"},                            // Escape cancels without a button
+      {"Ann", 0, "@30 text \xC3\xA9-!\n@40 char 13", "Ann"},       // nothing outside the rules
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.typed);
-    script(std::string(r.typed) + "\n300 char 27");
+    script(std::string(r.typed) + "\n@300 char 27");
     EXPECT_EQ(e.mainloop(&caller, r.initial, "Name?", r.noCancel), r.answer);
     EXPECT_LT(TestHost::frameCount(), start + 300);
     EXPECT_EQ(e.Gui->getItem("cancel")->_v, !r.noCancel);
@@ -98,15 +67,15 @@ TEST_F(PopUpsTest, nameEntryButtonsAndARefusedName) {
   e.setup();
   e.check = [](const std::string& n) { return n == "Ala" ? std::string("taken") : std::string(); };
   // "ok" is hidden while the entry is empty: a click there does nothing.
-  script(clickOn(*e.Gui, 30, "ok") + "40 text Ala\n50 char 13\n60 char 13\n" + "70 text x\n" +
-         clickOn(*e.Gui, 80, "ok") + "300 char 27");
+  script(clickOn(*e.Gui, 30, "ok") + "@40 text Ala\n@50 char 13\n@60 char 13\n" + "@70 text x\n" +
+         clickOn(*e.Gui, 80, "ok") + "@300 char 27");
   int refusedSeen = 0;
   TestHost::setFrameHook([&](long) { refusedSeen += e.refusal == "taken"; });
   EXPECT_EQ(e.mainloop(&caller, "", "Name?", 0), "Alax");
   TestHost::setFrameHook(nullptr);
   EXPECT_GT(refusedSeen, 0);
   EXPECT_EQ(e.refusal, "");
-  script(clickOn(*e.Gui, 30, "cancel") + "300 char 13");
+  script(clickOn(*e.Gui, 30, "cancel") + "@300 char 13");
   EXPECT_EQ(e.mainloop(&caller, "Ola", "Name?", 0), "//");
   EXPECT_LT(TestHost::frameCount(), start + 300);
 }
@@ -121,18 +90,18 @@ TEST_F(PopUpsTest, popUpAnswersByKeyOrButton) {
     std::string lines;
     int answer;
   } rows[] = {
-      {true, "5 key 13", 1},
-      {true, "5 key 27", 0},
-      {true, "5 keydown 13\n5 keydown 27\n6 keyup 13\n6 keyup 27", 0},  // both at once: no
+      {true, "@5 key 13", 1},
+      {true, "@5 key 27", 0},
+      {true, "@5 keydown 13\n@5 keydown 27\n@6 keyup 13\n@6 keyup 27", 0},  // both at once: no
       {true, clickOn(gui, 25, "yes"), 1},
       {true, clickOn(gui, 25, "no"), 0},
-      {false, "5 key 13", 1},
-      {false, "5 key 27", 0},
-      {false, clickOn(gui, 25, "no") + "40 key 13", 1},  // no "no" to click
+      {false, "@5 key 13", 1},
+      {false, "@5 key 27", 0},
+      {false, clickOn(gui, 25, "no") + "@40 key 13", 1},  // no "no" to click
   };
   for (const auto& r : rows) {
     SCOPED_TRACE(r.lines);
-    script(r.lines + "\n300 key 27");
+    script(r.lines + "\n@300 key 27");
     const int got = r.confirm ? ConfirmPopUp("Sure?", &caller) : InfoPopUp("Done.", &caller);
     EXPECT_EQ(got, r.answer);
     EXPECT_EQ(popUp->img, r.confirm ? popUp->img1 : popUp->img2);
