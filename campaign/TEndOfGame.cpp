@@ -1,7 +1,5 @@
 #include "campaign/TEndOfGame.h"
 
-#include <cmath>
-
 #include "framework/FontCache.h"
 #include "framework/FrameEnd.h"
 #include "framework/Paths.h"
@@ -23,29 +21,14 @@ void TEndOfGame::setup() {
   font2 = GetFont(dataRoot + "gfx/fonts/bluehigh.ttf", 42);
   font3 = GetFont(dataRoot + "gfx/fonts/bluehigh.ttf", 60);
   const TTxtFilePtr table = LoadTxtFile(dataRoot + "txt/credits.txt");
-  lista = EndRollLines(table->txt, font1, font2, font3);
-}
-
-std::vector<TEndRollLine> EndRollLines(const std::vector<std::string>& table, const FontPtr& plain,
-                                       const FontPtr& hash, const FontPtr& dollar) {
-  std::vector<TEndRollLine> out;
-  for (const std::string& line : table) {
-    if (line.empty()) continue;
-    if (line[0] == '#')
-      out.push_back({line.substr(1), hash});
-    else if (line[0] == '$')
-      out.push_back({line.substr(1), dollar});
-    else
-      out.push_back({line, plain});
-  }
-  return out;
+  lista = BuildCreditList(*table, font1, font2, font3);
 }
 
 void TEndOfGame::prepare() {
   alpha = 0;
   dAlpha = 1;
   fade = dFade = 0;
-  y = 768;
+  y = CREDIT_ROLL_START_Y;
   _prepareDelta();
 }
 
@@ -69,17 +52,9 @@ void TEndOfGame::_drawBack() {
 }
 
 void TEndOfGame::_drawCredits() {
-  float yy = y;
   SetBlend(Blend::ALPHA);
-  SetAlpha(alpha);
-  SetColor(0, 0, 0);
-  for (const TEndRollLine& line : lista) {
-    SetImageFont(line.font);
-    DrawText(line.txt, static_cast<float>(512 - TextWidth(line.txt) / 2), std::trunc(yy));
-    yy += static_cast<float>(TextHeight(line.txt) + 2);
-  }
   // The whole roll has gone above the top: it starts again from below.
-  if (yy < 0) y = 800;
+  if (DrawCreditRoll(lista, y, alpha) < 0) y = CREDIT_ROLL_RESTART_Y;
   SetColor(255, 255, 255);
 }
 

@@ -8,26 +8,15 @@
 #include "framework/TEkran.h"
 #include "platform/Font.h"
 #include "platform/Image.h"
-
-// One line of the roll: its text (the font sign taken off) and its font.
-struct TEndRollLine {
-  std::string txt;
-  FontPtr font;
-};
-
-// The roll's lines from a credits table: empty lines are skipped; "#" takes the second
-// font and "$" the third, the sign removed; any other line the first. A line keeps its
-// last character.
-std::vector<TEndRollLine> EndRollLines(const std::vector<std::string>& table, const FontPtr& plain,
-                                       const FontPtr& hash, const FontPtr& dollar);
+#include "shell/dialogs/TCreditData.h"
 
 class TEndOfGame : public TEkran {
  public:
   TEndOfGame();
 
   ImagePtr img;
-  std::vector<TEndRollLine> lista;
-  float y = 768;
+  std::vector<CreditDataPtr> lista;  // the credits table's lines, as the credits screen has them
+  float y = CREDIT_ROLL_START_Y;
   FontPtr font1, font2, font3;
 
   void setup() override;

@@ -28,7 +28,7 @@ void TCredits::setup() {
 void TCredits::prepare() {
   alpha = 0;
   dAlpha = 1;
-  y = START_Y;
+  y = CREDIT_ROLL_START_Y;
   ForgetPendingInput();
   _prepareDelta();
 }
@@ -75,12 +75,7 @@ void TCredits::_drawBack() {
 }
 
 void TCredits::_drawCredits() {
-  float at = y;
-  for (const CreditDataPtr& line : lista) {
-    line->draw(static_cast<float>(static_cast<int>(at)), alpha);
-    at += static_cast<float>(line->height() + LINE_GAP);
-  }
   // The whole list has left the top: round again from below the screen.
-  if (at < 0) y = RESTART_Y;
+  if (DrawCreditRoll(lista, y, alpha) < 0) y = CREDIT_ROLL_RESTART_Y;
   ResetDialogDrawState();
 }

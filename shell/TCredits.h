@@ -12,15 +12,11 @@
 
 class TCredits : public TEkran {
  public:
-  static constexpr float START_Y = 768;    // the roll starts at the bottom edge
-  static constexpr float RESTART_Y = 800;  // and later comes back from below it
-  static constexpr int LINE_GAP = 2;
-
   TCredits();
 
   ImagePtr img;
   std::vector<CreditDataPtr> lista;
-  float y = START_Y;
+  float y = CREDIT_ROLL_START_Y;
   FontPtr font1, font2, font3;
 
   void setup() override;

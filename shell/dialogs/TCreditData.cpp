@@ -38,3 +38,12 @@ std::vector<CreditDataPtr> BuildCreditList(const TTxtFile& table, const FontPtr&
   }
   return list;
 }
+
+float DrawCreditRoll(const std::vector<CreditDataPtr>& lines, float top, float alpha) {
+  float at = top;
+  for (const CreditDataPtr& line : lines) {
+    line->draw(static_cast<float>(static_cast<int>(at)), alpha);
+    at += static_cast<float>(line->height() + CREDIT_LINE_GAP);
+  }
+  return at;
+}

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "framework/FontCache.h"
 #include "tests/campaign/StoryWorld.h"
 
 namespace {
@@ -46,18 +45,16 @@ TEST_F(EndOfGameTest, theCreditsRiseAndStartAgainFromBelow) {
   EXPECT_NEAR(endOfGame->y, 800 - 1, 1.01);
 }
 
-TEST_F(EndOfGameTest, signsPickTheFontsAndEmptyLinesAreSkipped) {
-  const FontPtr a = GetFont("gfx/fonts/bluehigh.ttf", 26), b = GetFont("gfx/fonts/bluehigh.ttf", 42),
-                c = GetFont("gfx/fonts/bluehigh.ttf", 60);
-  const auto lines = EndRollLines({"#Team", "", "$Lumbrise", "Anna B.", "#"}, a, b, c);
-  ASSERT_EQ(lines.size(), 4u);
-  EXPECT_EQ(lines[0].txt, "Team");
-  EXPECT_EQ(lines[0].font, b);
-  EXPECT_EQ(lines[1].txt, "Lumbrise");
-  EXPECT_EQ(lines[1].font, c);
-  EXPECT_EQ(lines[2].txt, "Anna B.");
-  EXPECT_EQ(lines[2].font, a);
-  EXPECT_EQ(lines[3].txt, "");
+TEST_F(EndOfGameTest, signsPickTheRollsFontsAndTheSignsAreNotShown) {
+  // The shipped table opens with the title ("$"), a plain line, a blank and a heading ("#").
+  const std::vector<CreditDataPtr>& lines = endOfGame->lista;
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0]->txt, "Lumbrise");
+  EXPECT_EQ(lines[0]->font, endOfGame->font3);
+  EXPECT_EQ(lines[1]->font, endOfGame->font1);
+  EXPECT_EQ(lines[3]->txt, "Made by");
+  EXPECT_EQ(lines[3]->font, endOfGame->font2);
+  for (const CreditDataPtr& line : lines) EXPECT_TRUE(line->txt.empty() || (line->txt[0] != '#' && line->txt[0] != '$'));
 }
 
 TEST_F(EndOfGameTest, aClickOrAKeyFadesTheRollOut) {
