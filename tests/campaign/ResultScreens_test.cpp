@@ -79,12 +79,24 @@ class ResultScreenTest : public InGameTest {
     const float x = (w->dim->x1 + w->dim->x2) / 2, y = (w->dim->y1 + w->dim->y2) / 2;
     steps = {[=] { pointAt(x, y); }, [] { press(); }, [] { release(); }};
   }
-  static void save(const std::string& name) {
+  static std::shared_ptr<TPixmap> save(const std::string& name) {
     std::shared_ptr<TPixmap> px = GrabBackBuffer();
-    ASSERT_TRUE(px);
+    EXPECT_TRUE(px);
+    if (!px) return px;
     const std::string dir = std::string(LUMBRISE_GAME_DIR) + "/../test-output/campaign";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(SavePixmapPNG(*px, dir + "/" + name + ".png"));
+    return px;
+  }
+  // The summed red, green and blue of every fourth pixel of a box.
+  static double Light(const TPixmap& px, int x0, int y0, int x1, int y1) {
+    double sum = 0;
+    for (int y = y0; y < y1; y += 4)
+      for (int x = x0; x < x1; x += 4) {
+        const uint32_t c = px.pixel(x, y);
+        sum += ((c >> 16) & 0xff) + ((c >> 8) & 0xff) + (c & 0xff);
+      }
+    return sum;
   }
 
   TCampaignLevelHost host;
@@ -175,7 +187,14 @@ TEST_F(ResultScreenTest, aTimedLevelRunOutShowsTheLoseScreenWhoseButtonsDoWhatTh
         if (!shown++ && std::string(row.button) == "RESTART") {
           Cls();
           loseScreen->draw();
-          save("lose-screen");
+          const std::shared_ptr<TPixmap> veiled = save("lose-screen");
+          // Beside the panel the game goes on under a half veil: half as light as alone.
+          Cls();
+          mainGame->draw();
+          const std::shared_ptr<TPixmap> alone = GrabBackBuffer();
+          ASSERT_TRUE(veiled && alone);
+          for (const int x0 : {0, 760})
+            EXPECT_NEAR(Light(*veiled, x0, 60, x0 + 200, 600) / Light(*alone, x0, 60, x0 + 200, 600), 0.5, 0.03);
         }
         clickOn(loseScreen->Gui, row.button);
       }
