@@ -1,7 +1,6 @@
 #include "campaign/TEndOfGame.h"
 
 #include "framework/FontCache.h"
-#include "framework/FrameEnd.h"
 #include "framework/Paths.h"
 #include "framework/TDeltaTime.h"
 #include "framework/TMouse.h"
@@ -9,6 +8,7 @@
 #include "framework/UpdateCommon.h"
 #include "platform/Display.h"
 #include "platform/Draw.h"
+#include "shell/dialogs/DialogSupport.h"
 #include "platform/Input.h"
 
 std::unique_ptr<TEndOfGame> endOfGame;
@@ -74,10 +74,7 @@ void TEndOfGame::_updateKeys() {
 int TEndOfGame::mainLoop() {
   prepare();
   while (!over()) {
-    Cls();
-    update();
-    draw();
-    EndFrame(false, true);
+    ModalFrame(*this);
     _updateKeys();
   }
   return 0;

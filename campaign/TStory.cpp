@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "campaign/ActiveProfile.h"
-#include "framework/FrameEnd.h"
 #include "framework/StringUtils.h"
 #include "framework/TGlobalSnd.h"
 #include "framework/TKvdFile.h"
@@ -11,6 +10,7 @@
 #include "framework/TTxtFile.h"
 #include "platform/Display.h"
 #include "platform/Draw.h"
+#include "shell/dialogs/DialogSupport.h"
 #include "framework/UpdateCommon.h"
 #include "framework/Paths.h"
 
@@ -194,10 +194,7 @@ void TStory::_updateClick() {
 std::string TStory::mainLoop() {
   prepare();
   while (!over()) {
-    Cls();
-    update();
-    draw();
-    EndFrame(false, true);
+    ModalFrame(*this);
     _updateClick();
   }
   return wynik;

@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-inline std::string JpegBytes(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+// One pixel's components (3 for RGB, 4 for CMYK) repeated over the picture.
+inline std::string FlatJpegBytes(int w, int h, J_COLOR_SPACE space, const std::vector<uint8_t>& pixel) {
   jpeg_compress_struct info;
   jpeg_error_mgr err;
   info.err = jpeg_std_error(&err);
@@ -17,17 +18,13 @@ inline std::string JpegBytes(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
   jpeg_mem_dest(&info, &buffer, &size);
   info.image_width = static_cast<JDIMENSION>(w);
   info.image_height = static_cast<JDIMENSION>(h);
-  info.input_components = 3;
-  info.in_color_space = JCS_RGB;
+  info.input_components = static_cast<int>(pixel.size());
+  info.in_color_space = space;
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, 95, TRUE);
   jpeg_start_compress(&info, TRUE);
-  std::vector<uint8_t> row(static_cast<size_t>(w) * 3);
-  for (int x = 0; x < w; ++x) {
-    row[x * 3] = r;
-    row[x * 3 + 1] = g;
-    row[x * 3 + 2] = b;
-  }
+  std::vector<uint8_t> row;
+  for (int x = 0; x < w; ++x) row.insert(row.end(), pixel.begin(), pixel.end());
   while (info.next_scanline < info.image_height) {
     JSAMPROW rows[1] = {row.data()};
     jpeg_write_scanlines(&info, rows, 1);
@@ -37,4 +34,8 @@ inline std::string JpegBytes(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
   std::free(buffer);
   jpeg_destroy_compress(&info);
   return bytes;
+}
+
+inline std::string JpegBytes(int w, int h, uint8_t r, uint8_t g, uint8_t b) {
+  return FlatJpegBytes(w, h, JCS_RGB, {r, g, b});
 }

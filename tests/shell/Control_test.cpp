@@ -32,12 +32,10 @@ ProfileStagePtr Record(int id, int additional) {
   return r;
 }
 
-// A screen that records its run and answers from a list (then "R:" + its name).
-template <class Base>
-class Recording : public Base {
- public:
-  explicit Recording(std::string n) : name(std::move(n)) {}
-  std::string mainLoop() override { return next(); }
+// What a recording screen does when its loop runs: notes the run under its name and
+// answers from its list (then "R:" + its name).
+struct RecordedRuns {
+  explicit RecordedRuns(std::string n) : name(std::move(n)) {}
   std::string next() {
     ran.push_back(name);
     if (answers.empty()) return "R:" + name;
@@ -49,46 +47,34 @@ class Recording : public Base {
   std::deque<std::string> answers;
 };
 
-// The park's loop has its own name.
-class RecordingPark : public TPark {
+template <class Base>
+class Recording : public Base, public RecordedRuns {
  public:
-  std::string mainloop() override {
-    ran.push_back("park");
-    if (answers.empty()) return "R:park";
-    std::string a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  std::deque<std::string> answers;
+  explicit Recording(std::string n) : RecordedRuns(std::move(n)) {}
+  std::string mainLoop() override { return next(); }
 };
 
-// The map's loop is named differently.
-class RecordingMap : public TMapa {
+// The park's and the map's loops are named differently.
+class RecordingPark : public TPark, public RecordedRuns {
  public:
-  explicit RecordingMap(std::string n) : name(std::move(n)) {}
-  std::string mainloop() override {
-    ran.push_back(name);
-    if (answers.empty()) return "R:" + name;
-    std::string a = answers.front();
-    answers.pop_front();
-    return a;
-  }
-  std::string name;
-  std::deque<std::string> answers;
+  RecordingPark() : RecordedRuns("park") {}
+  std::string mainloop() override { return next(); }
 };
 
-class RecordingMenu : public TMainMenu {
+class RecordingMap : public TMapa, public RecordedRuns {
  public:
+  explicit RecordingMap(std::string n) : RecordedRuns(std::move(n)) {}
+  std::string mainloop() override { return next(); }
+};
+
+class RecordingMenu : public TMainMenu, public RecordedRuns {
+ public:
+  RecordingMenu() : RecordedRuns("mainMenu") {}
   std::string mainLoop(int first) override {
     firsts.push_back(first);
-    ran.push_back("mainMenu");
-    if (answers.empty()) return "R:mainMenu";
-    std::string a = answers.front();
-    answers.pop_front();
-    return a;
+    return next();
   }
   std::vector<int> firsts;
-  std::deque<std::string> answers;
 };
 
 // The number of the cut-scene the story screen holds, 0 when it holds none.
