@@ -15,82 +15,17 @@
 #include <vector>
 
 #include "bench/BenchWorld.h"
-#include "board/TBackGround.h"
+#include "bench/InGameScreen.h"
 #include "board/TLevel.h"
-#include "framework/FrameEnd.h"
-#include "framework/TDeltaTime.h"
-#include "framework/TKvdFile.h"
 #include "framework/VirtualScreen.h"
-#include "levelplay/ParticleImages.h"
-#include "levelplay/TFireWork.h"
-#include "levelplay/TFlyingCash.h"
-#include "levelplay/TFlyingNapis.h"
-#include "levelplay/TLCCaption.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/DrawRecord.h"
-#include "platform/Random.h"
-#include "tests/support/InGameWorld.h"
 
 namespace {
 constexpr int CROSS_FIRE = 109;   // the widest cross fire of the shipped bonus table
 constexpr int BUSY_FRAMES = 45;   // timed frames after each shot
 constexpr int ROW = 3, COL = 4;   // where the cross fire sits
-
-// The in-game screen as the game sets it up, once for the run, on the world's screen.
-TMainGame& Screen() {
-  static TMainGame& game = [] () -> TMainGame& {
-    BenchWorld& w = BenchWorld::get();
-    if (!deltaTime) deltaTime = TDeltaTime::Create(60);
-    CreateInGameManagers();
-    TestPlayer().gameMode = "RELAXED";
-    LoadInGameResources();
-    // The set-up makes a new board engine: no level of the old one may stay bound.
-    w.game.setLevel(nullptr);
-    w.game.setup();
-    return w.game;
-  }();
-  return game;
-}
-
-// One pass of the in-game screen's loop, as its main loop runs it.
-void Frame(TMainGame& game) {
-  Cls();
-  game.update();
-  game.draw();
-  if (game.lcCaption) game.lcCaption->draw();
-  game._drawFade();
-  EndFrame(false, true);
-  game._controlGUI();
-  if (game.state == "NORMAL") game._controlGame();
-  game._controlKEYBOARD();
-}
-
-// A full board of three-layer cells, played until the fly-in is over.
-void StartLevel(TMainGame& game) {
-  RandomReset();
-  std::string threes;
-  for (int c = 0; c < BenchWorld::COLS; ++c) threes += c ? " 3" : "3";
-  std::string text = "level {\n\tdata {\n\t\tdims = 8, 10\n\t\tbackGround = 1\n\t\ttime = 600, 600\n"
-                     "\t\tmatchType = \"SWAP\"\n\t\tavailableChips = \"1 2 3 4 5 6\"\n"
-                     "\t\tavailableBonus = \"101 104 107 110\"\n\t}\n\ttiles {\n";
-  for (int r = 0; r < BenchWorld::ROWS; ++r) text += "\t\trow" + std::to_string(r) + " = \"" + threes + "\"\n";
-  text += "\t}\n\tchips {\n";
-  const auto rows = BenchWorld::playedBoard(5);
-  for (int r = 0; r < BenchWorld::ROWS; ++r) text += "\t\trow" + std::to_string(r) + " = \"" + rows[r] + "\"\n";
-  text += "\t}\n\tchipCreators {\n\t\ti = 10\n";
-  for (int c = 0; c < BenchWorld::COLS; ++c) text += "\t\tcc" + std::to_string(c + 1) + " = 0, " + std::to_string(c) + "\n";
-  text += "\t}\n}\n";
-  TKvdFile file;
-  file.loadFromText(text, "bench level");
-  game.setLevel(LoadLevel(file, game.m3Game.get(), "SWAP"));
-  game.setStartData();
-  game.actLd = TStarThresholds{200, 600, 1200};
-  game.m3Game->nextCoin = MilliSecs() + 1000000000;
-  game.toExit = 0;
-  game.prepare();
-  for (int k = 0; k < 2000 && game.state != "NORMAL"; ++k) Frame(game);
-}
 
 // Turns the chip in the middle into the cross fire and fires it. A chip takes on its new
 // type only when its cross-fade is over, so the frames until then run untimed.
@@ -99,7 +34,7 @@ bool Fire(TMainGame& game) {
   ChipDataPtr type = game.m3Game->getBonusChipData(CROSS_FIRE);
   if (!cell || !cell->chip || !type || game.state != "NORMAL") return false;
   game.m3Game->createBonusOnChip(cell->chip, type, false);
-  for (int k = 0; k < 240 && cell->chip && cell->chip->cd != type; ++k) Frame(game);
+  for (int k = 0; k < 240 && cell->chip && cell->chip->cd != type; ++k) InGameLoopPass(game);
   if (!cell->chip || cell->chip->cd != type || game.state != "NORMAL") return false;
   cell->chip->POWERUP();
   return true;
@@ -127,10 +62,10 @@ void UseWindow(int width, int height) {
 }
 
 void InGameFrame(benchmark::State& state) {
-  TMainGame& game = Screen();
+  TMainGame& game = BenchInGameScreen();
   UseWindow(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   std::vector<double> frames, floors, sdl, cpus;
-  StartLevel(game);
+  StartBenchLevel(game);
   int sinceShot = BUSY_FRAMES;
   int draws = 0;
   // A fired power-up prints a line; it goes to a string, as in the board benchmark.
@@ -139,7 +74,7 @@ void InGameFrame(benchmark::State& state) {
   for (auto _ : state) {
     if (sinceShot >= BUSY_FRAMES) {
       if (!Fire(game)) {
-        StartLevel(game);
+        StartBenchLevel(game);
         if (!Fire(game)) {
           std::cout.rdbuf(terminal);
           state.SkipWithError("no cross fire could be fired");
@@ -153,7 +88,7 @@ void InGameFrame(benchmark::State& state) {
     DrawRecord::Start();
     const double cpu0 = ProcessCpuSeconds();
     const auto t0 = std::chrono::steady_clock::now();
-    Frame(game);
+    InGameLoopPass(game);
     const auto t1 = std::chrono::steady_clock::now();
     cpus.push_back(ProcessCpuSeconds() - cpu0);
     DrawRecord::Stop();
