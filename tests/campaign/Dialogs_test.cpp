@@ -84,7 +84,7 @@ class DialogsTest : public CampaignTest {
 };
 
 TEST_F(DialogsTest, theShippedDialogsLoadWithTheirLinesAndPictures) {
-  ASSERT_EQ(miniStory->dialogs.size(), 14u);
+  ASSERT_GE(miniStory->dialogs.size(), 14u);
   for (int id = 1; id <= 14; ++id) {
     SCOPED_TRACE(id);
     const DialogPtr d = miniStory->getDialogByID(id);

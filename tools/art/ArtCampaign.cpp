@@ -78,7 +78,7 @@ void SaveCharacters() {
         if (s % 2 == 0) {
           cairo_move_to(k, 56, 36);
           cairo_line_to(k, 144, 36);
-          cairo_line_to(k, 100, 2 + s);
+          cairo_line_to(k, 100, 6 + s);  // the peak clear of the top edge
         } else {
           RoundRect(k, 62, 8, 76, 30, 10);
         }

@@ -163,8 +163,9 @@ void District(Canvas& c, int k, ArtRandom& rnd) {
   }
 }
 
-void SaveBack() {
-  Canvas c(1024, 768);
+}  // namespace
+
+void DrawTownMap(Canvas& c) {
   cairo_t* cr = c.cr();
   cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, 200);
   cairo_pattern_add_color_stop_rgb(sky, 0, 0.45, 0.70, 0.92);
@@ -209,6 +210,13 @@ void SaveBack() {
   // The park's lawn behind its picture.
   auto lawn = [](cairo_t* k) { RoundRect(k, 368, 256, 274, 170, 60); };
   c.token(lawn, Rgb(120, 170, 90), 2, 0.1);
+}
+
+namespace {
+
+void SaveBack() {
+  Canvas c(1024, 768);
+  DrawTownMap(c);
   c.saveJpeg(M + "back.jpg", 92);
 }
 

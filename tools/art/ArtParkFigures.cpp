@@ -120,12 +120,13 @@ void SaveWalkers() {
       }
       {
         // The dog trots ahead on its lead.
+        // (The dog's nose stays clear of the left edge.)
         Canvas c(64, 60);
-        Dog(c, 13, 56, phase + 1);
-        Walker(c, 42, 56, phase, girl, front, 0.9);
+        Dog(c, 18, 56, phase + 1);
+        Walker(c, 45, 56, phase, girl, front, 0.9);
         cairo_t* cr = c.cr();
-        cairo_move_to(cr, 36, 36);
-        cairo_curve_to(cr, 28, 44, 20, 40, 8, 40);
+        cairo_move_to(cr, 39, 36);
+        cairo_curve_to(cr, 31, 44, 24, 40, 12, 40);
         cairo_set_source_rgb(cr, 0.6, 0.15, 0.15);
         cairo_set_line_width(cr, 1.2);
         cairo_stroke(cr);
@@ -138,11 +139,14 @@ void SaveWalkers() {
 void SaveChildren() {
   const Look boy{pal::GREEN, pal::BLUE, HAIR_DARK, false, false};
   for (int f = 0; f < 4; ++f) {
-    // Jumping and waving on the spot.
+    // Jumping and waving on the spot: a child, smaller than the grown-ups, so his head
+    // and waving hand stay inside the picture at the top of the jump.
     static constexpr double JUMP[4] = {0, 5, 9, 5};
+    constexpr double SIZE = 0.75;
     Canvas c(60, 56);
-    Walker(c, 30, 52 - JUMP[f], 0, boy, true);
-    Limb(c.cr(), 26, 52 - JUMP[f] - 33, 18, 52 - JUMP[f] - 46 - JUMP[f] * 0.5, SKIN, 3);
+    const double feet = 52 - JUMP[f], shoulder = feet - 36 * SIZE;
+    Walker(c, 30, feet, 0, boy, true, SIZE);
+    Limb(c.cr(), 30 - 4 * SIZE, shoulder + 3, 21, shoulder - 10 - JUMP[f] * 0.3, SKIN, 3 * SIZE);
     c.savePng(A + "boy-" + std::to_string(f + 1) + ".png");
   }
   // Two children throwing a ball to and fro.

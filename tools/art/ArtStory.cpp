@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "tools/art/MapLayout.h"
 #include "tools/art/Palette.h"
 
 namespace {
@@ -275,32 +276,43 @@ void PondScene() {
   c.saveJpeg("gfx/story/pond.jpg", 88);
 }
 
-// The town seen from above: five districts around the park in the middle, with a dark
+// The town seen from above, as the campaign map shows it: the old park in the middle,
+// a golden trail through the five districts in the order they are played, and a dark
 // band at the bottom for the caption.
 void MapScene() {
   Canvas c(W, H);
   cairo_t* cr = c.cr();
-  Gradient(cr, 0, H, Rgb(150, 200, 140), Rgb(120, 175, 120));
-  cairo_set_line_width(cr, 26);
-  Fill(cr, Rgb(230, 215, 180));
-  const double px[] = {200, 380, 640, 820, 520}, py[] = {200, 470, 170, 430, 320};
-  for (int i = 0; i < 5; ++i) {
-    cairo_move_to(cr, 512, 340);
-    cairo_line_to(cr, px[i], py[i]);
+  DrawTownMap(c);
+  cairo_surface_t* park = cairo_image_surface_create_from_png(OutPath("gfx/gui/mapa/parkOld0.png").c_str());
+  if (cairo_surface_status(park) == CAIRO_STATUS_SUCCESS)
+    cairo_set_source_surface(cr, park, 500 - cairo_image_surface_get_width(park) / 2,
+                             347 - cairo_image_surface_get_height(park) / 2);
+  cairo_paint(cr);
+  cairo_surface_destroy(park);
+  // A warm evening light over the whole town, so the trail reads first.
+  cairo_rectangle(cr, 0, 0, W, H);
+  Fill(cr, Rgb(255, 214, 150), 0.18);
+  cairo_fill(cr);
+  Glow(cr, 500, 347, 190, pal::GOLD, 0.45);
+  // The trail: old town, castle hill, the museum quarter, city lights, the lantern garden.
+  static constexpr int ORDER[5] = {0, 1, 3, 4, 2};
+  const auto& d = MapDistricts();
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (int pass = 0; pass < 2; ++pass) {
+    cairo_new_path(cr);
+    for (int i = 0; i < 5; ++i) cairo_line_to(cr, d[ORDER[i]].pos.x, d[ORDER[i]].pos.y);
+    const double dash[] = {pass ? 14.0 : 16.0, pass ? 16.0 : 14.0};
+    cairo_set_dash(cr, dash, 2, pass ? 1 : 0);
+    cairo_set_line_width(cr, pass ? 6 : 10);
+    Fill(cr, pass ? pal::GOLD : pal::INK, pass ? 1 : 0.45);
+    cairo_stroke(cr);
   }
-  cairo_stroke(cr);
-  const Rgb roofs[] = {pal::VERMILLION, pal::PURPLE, pal::ORANGE, pal::BLUE, Rgb(120, 120, 130)};
-  for (int i = 0; i < 5; ++i)
-    for (int b = 0; b < 4; ++b) {
-      const double bx = px[i] + (b % 2) * 46 - 40, by = py[i] + (b / 2) * 46 - 40;
-      auto house = [=](cairo_t* k) { RoundRect(k, bx, by, 36, 36, 5); };
-      c.token(house, roofs[i], 2, 0.3);
-    }
-  auto park = [](cairo_t* k) { Circle(k, 512, 340, 60); };
-  c.shadow(park, 4, 4, 6);
-  c.token(park, pal::GREEN, 3, 0.3);
-  auto star = [](cairo_t* k) { StarPath(k, 512, 340, 30, 13, 5, -90); };
-  c.token(star, pal::GOLD, 2, 0.5);
+  cairo_set_dash(cr, nullptr, 0, 0);
+  for (const MapDistrict& k : d) {
+    auto star = [&k](cairo_t* q) { StarPath(q, k.pos.x, k.pos.y, 30, 13, 5, -90); };
+    c.shadow(star, 3, 3, 4);
+    c.token(star, pal::GOLD, 2.5, 0.5);
+  }
   Gradient(cr, 640, H, Rgb(20, 30, 25), Rgb(10, 15, 12));
   c.saveJpeg("gfx/story/map.jpg", 88);
 }

@@ -53,6 +53,10 @@ void SaveButtonStrip(const std::string& path, int w, int h, const Rgb& face,
 // The hero standing, 260 by 420 at scale 1 from (ox, oy), feet at the bottom middle;
 // accessory 0 to 4 dresses it for a district of the map, -1 for none.
 void DrawHeroFigure(Canvas& c, bool girl, double ox, double oy, double scale, int accessory);
+// The campaign map's town seen from above, 1024 by 768: the meadow, the streets, the
+// five districts and the park's lawn in the middle (the park itself is a picture of its
+// own, centred at (500, 347)).
+void DrawTownMap(Canvas& c);
 // One text picture (a localised label or caption).
 void SaveTextImage(const std::string& path, const std::string& text, double size, const Rgb& top,
                    const Rgb& bottom, const Rgb& outline, int maxWidth);
