@@ -36,14 +36,16 @@ struct Look {
   bool longHair;
 };
 
-// One walker frame: feet at (cx, feet), heading left; front shows the face.
-void Walker(Canvas& c, double cx, double feet, double phase, const Look& look, bool front, double size = 1.0) {
+// One walker frame: feet at (cx, feet), heading left; front shows the face. The
+// shadow lies on the ground, below the feet of one who jumps.
+void Walker(Canvas& c, double cx, double feet, double phase, const Look& look, bool front, double size = 1.0,
+            double ground = -1) {
   cairo_t* cr = c.cr();
   const double s = size, swing = std::sin(phase) * 6 * s, bob = std::fabs(std::sin(phase)) * 1.5 * s;
   const double hip = feet - 18 * s, shoulder = feet - 36 * s - bob, head = feet - 45 * s - bob;
   // Ground shadow.
   cairo_save(cr);
-  cairo_translate(cr, cx, feet);
+  cairo_translate(cr, cx, ground < 0 ? feet : ground);
   cairo_scale(cr, 12 * s, 3 * s);
   cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
   cairo_restore(cr);
@@ -145,7 +147,7 @@ void SaveChildren() {
     constexpr double SIZE = 0.75;
     Canvas c(60, 56);
     const double feet = 52 - JUMP[f], shoulder = feet - 36 * SIZE;
-    Walker(c, 30, feet, 0, boy, true, SIZE);
+    Walker(c, 30, feet, 0, boy, true, SIZE, 52);
     Limb(c.cr(), 30 - 4 * SIZE, shoulder + 3, 21, shoulder - 10 - JUMP[f] * 0.3, SKIN, 3 * SIZE);
     c.savePng(A + "boy-" + std::to_string(f + 1) + ".png");
   }

@@ -1,4 +1,5 @@
 #include "tools/sheet/LayoutPreview.h"
+#include "tools/sheet/CampaignPreview.h"
 
 #include <cairo.h>
 
@@ -225,6 +226,32 @@ void RenderLayoutPreviews(const std::string& root, const std::string& out) {
          s.image("gfx/gui/heroPick/back.png", 512, 384, true);
        }},
       {"resume", "resume/en/resume_quest.gui", [](Screen& s) { s.image("gfx/gui/mainMenu/back.jpg", 0, 0, false); Dim(s.cr(), 0.5); }},
+      {"park-first", "park/en/park.gui", [&root](Screen& s) { DrawParkScene(s.cr(), root, false); }},
+      {"park-complete", "park/en/park.gui", [&root](Screen& s) { DrawParkScene(s.cr(), root, true); }},
+      {"mapa", "mapa/en/mapa.gui", [&root](Screen& s) { DrawMapScene(s.cr(), root); }},
+      {"awards", "awards/en/awards.gui", [](Screen& s) { s.image("gfx/gui/awards/back.jpg", 0, 0, false); }},
+      {"profileManager", "profileManager/en/profileManager.gui",
+       [](Screen& s) {
+         s.image("gfx/gui/mainMenu/back.jpg", 0, 0, false);
+         Dim(s.cr(), 0.5);
+         s.image("gfx/gui/profileManager/panel.png", 290, 140, false);
+         s.image("gfx/gui/profileManager/title.png", 310, 85, false);
+       }},
+      {"winScreen", "winScreen/en/winScreen.gui",
+       [](Screen& s) {
+         s.image("gfx/backgrounds/bg01.jpg", 0, 0, false);
+         Dim(s.cr(), 0.3);
+         s.image("gfx/gui/winScreen/panel.png", 512, 350, true);
+         s.image("gfx/gui/winScreen/star0_1.png", 408, 150, true);
+         s.image("gfx/gui/winScreen/star1_1.png", 616, 150, true);
+         s.image("gfx/gui/winScreen/star2_0.png", 512, 135, true);
+       }},
+      {"loseScreen", "loseScreen/en/loseScreen.gui",
+       [](Screen& s) {
+         s.image("gfx/backgrounds/bg01.jpg", 0, 0, false);
+         Dim(s.cr(), 0.3);
+         s.image("gfx/gui/loseScreen/panel.png", 512, 370, true);
+       }},
       {"more", "more/en/more.gui",
        [](Screen& s) {
          s.image("gfx/gui/more/back.jpg", 512, 384, true);
