@@ -5,7 +5,6 @@
 #include "bench/BenchWorld.h"
 #include "board/TLevel.h"
 #include "framework/FrameEnd.h"
-#include "framework/TDeltaTime.h"
 #include "framework/TKvdFile.h"
 #include "levelplay/TLCCaption.h"
 #include "platform/Clock.h"
@@ -15,11 +14,8 @@
 
 TMainGame& BenchInGameScreen() {
   static TMainGame& game = [] () -> TMainGame& {
-    BenchWorld& w = BenchWorld::get();
-    if (!deltaTime) deltaTime = TDeltaTime::Create(60);
-    CreateInGameManagers();
+    BenchWorld& w = BenchWorld::withGameResources();
     TestPlayer().gameMode = "RELAXED";
-    LoadInGameResources();
     // The set-up makes a new board engine: no level of the old one may stay bound.
     w.game.setLevel(nullptr);
     w.game.setup();
