@@ -29,6 +29,8 @@ class TParkButton {
   float per = 0;
   int64_t time = 0;
 
+  virtual ~TParkButton() = default;
+
   // A shake of two swings, with the "bad" sound.
   virtual void zatrzas();
   virtual void draw(TPark& screen);
