@@ -7,6 +7,8 @@
 #include <set>
 
 #include "campaign/TPark.h"
+#include "framework/FontCache.h"
+#include "framework/TextLayout.h"
 #include "platform/Image.h"
 #include "shell/FlowStates.h"
 #include "tests/tools/ContentSupport.h"
@@ -228,10 +230,12 @@ TEST(CampaignFiles, parkPiecesLieOnTheParkPicture) {
       EXPECT_LE(piece.y + s.second, 768 + s.second / 4) << where;
       EXPECT_GT(piece.y + s.second, horizon) << where << " floats in the sky";
     }
-  // the cabins' chimney smoke, the shops' smoke, the magic tree's sparkles
+  // the cabins' chimney smoke, the shops' smoke, the magic tree's and the magic
+  // object's sparkles
   for (int id : {22, 35}) EXPECT_TRUE(covers(id, 683, 250)) << id;
   for (int id : {24, 37}) EXPECT_TRUE(covers(id, 648, 500)) << id;
   EXPECT_TRUE(covers(27, 936, 345));
+  EXPECT_TRUE(covers(44, 62, 182));
 }
 
 TEST(CampaignFiles, awardsHaveEveryIdWithTextsForBothHeroes) {
@@ -369,5 +373,24 @@ TEST(CampaignFiles, figuresAreNotCutByTheirPictures) {
   for (const std::string& f : whole) {
     const Edges e = OpaqueEdges(f);
     EXPECT_EQ(e.top + e.bottom + e.left + e.right, 0) << f;
+  }
+}
+
+// Each dialog line, wrapped to its width in its font, stays inside the speech bubble.
+TEST(CampaignFiles, dialogLinesFitTheirBubble) {
+  TKvdFilePtr d = LoadKvdFile("data/dialogs.dat");
+  const auto bubble = ImageSize("gfx/comic/comic.png");
+  const int sizes[3] = {32, 26, 20};
+  for (int k = 1; k <= Num(d, "dialogs::i"); ++k) {
+    const std::string g = "dialogs::dialog" + N(k) + "::";
+    for (int j = 1; j <= Num(d, g + "i"); ++j) {
+      const std::string t = g + "text" + N(j);
+      const int width = Num(d, t, 2);
+      const FontPtr font = GetFont("gfx/fonts/Orvel.ttf", sizes[std::clamp(Num(d, t, 5), 0, 2)]);
+      ASSERT_TRUE(font);
+      const std::string line = Line("txt/en/dialogs.txt", Num(d, t, 1));
+      EXPECT_LE(width, bubble.first - 60) << t;
+      EXPECT_LE(MeasureWrappedText(line, static_cast<float>(width), font, 1), bubble.second / 2) << t << ": " << line;
+    }
   }
 }
