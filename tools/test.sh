@@ -4,8 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build.sh
-# The real-window test (ctest -L realwindow) needs a quiet machine: run it on its own.
-(cd build && ctest --output-on-failure -LE realwindow -j"${JOBS:-$(nproc)}" --timeout 600)
+(cd build && ctest --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600)
 
 # Light optimisation and line tables only: the sanitizer build is compiled on every run.
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" \

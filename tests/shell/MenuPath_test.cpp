@@ -3,16 +3,14 @@
 // The screenshots of each screen are kept in the build tree ("screenshots/") for people
 // to look at.
 #include <gtest/gtest.h>
-#include <signal.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/shell/GameRunSupport.h"
+#include "tests/shell/XWindowDriver.h"
 
 namespace {
 
@@ -71,183 +69,51 @@ TEST(MenuPath, freshPlayerGoesFromTheSplashThroughEveryMenuScreenToTheEnd) {
 
 // ---- the real window
 
-bool Have(const char* program) {
-  return std::system((std::string("command -v ") + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string Capture(const std::string& command) {
-  std::string out;
-  if (FILE* p = ::popen(command.c_str(), "r")) {
-    char buffer[256];
-    while (std::fgets(buffer, sizeof buffer, p)) out += buffer;
-    ::pclose(p);
-  }
-  while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
-  return out;
-}
-
-// The game counts its frames by the shots it writes: one every SHOT_EVERY frames, so
-// the driver can wait for the game to have drawn a number of frames, whatever the
-// machine's speed.
-constexpr long SHOT_EVERY = 10;
-constexpr long SHOT_FRAMES = 6000;
-
-class RealWindow {
- public:
-  RealWindow(const ScratchFolder& s, std::string display) : scratch(s), env(std::move(display)) {}
-
-  long frame() const {
-    long last = -1;
-    for (const auto& e : std::filesystem::directory_iterator(scratch.at("ticks"))) {
-      const std::string n = e.path().stem().string();
-      if (n.rfind("f", 0) == 0) last = std::max(last, std::atol(n.c_str() + 1));
-    }
-    return last;
-  }
-  // Waits until the game has drawn `frames` more frames; false after the time limit.
-  bool waitFrames(long frames, int limitSeconds = 60) {
-    const long target = frame() + frames;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
-    while (frame() < target) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-  }
-  void xdo(const std::string& args) const { std::system(("DISPLAY=" + env + " xdotool " + args).c_str()); }
-  void click(const std::string& window, int x, int y) const {
-    xdo("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
-    std::this_thread::sleep_for(std::chrono::milliseconds(80));
-    xdo("click 1");
-  }
-  void key(const std::string& name) const { xdo("key " + name); }
-  // The latest frame kept under a name for people (the one before the newest, which
-  // may still be being written).
-  void keep(const std::string& name, const std::string& folder) const {
-    const long f = frame() - SHOT_EVERY;
-    std::error_code ignored;
-    std::filesystem::copy_file(scratch.at("ticks/f" + std::to_string(f) + ".png"), folder + "/" + name + ".png",
-                               std::filesystem::copy_options::overwrite_existing, ignored);
-  }
-
-  const ScratchFolder& scratch;
-  std::string env;
-};
-
 TEST(MenuPath, realWindowUnderXvfbTakesTheSamePathFromRealInputEvents) {
-  if (!Have("Xvfb") || !Have("xdotool")) GTEST_SKIP() << "Xvfb or xdotool is missing (tools/deps.sh installs them)";
+  XvfbServer server;
+  if (const std::string why = server.start(1280, 1024); !why.empty()) GTEST_SKIP() << why;
   ScratchFolder scratch;
-  const std::string display = ":" + std::to_string(90 + ::getpid() % 400);
-  const pid_t server = ::fork();
-  if (server == 0) {
-    const int null = ::open("/dev/null", O_WRONLY);
-    ::dup2(null, 1);
-    ::dup2(null, 2);
-    ::execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr);
-    ::_exit(127);
-  }
-  struct Stop {
-    pid_t pid;
-    ~Stop() {
-      ::kill(pid, SIGTERM);
-      ::waitpid(pid, nullptr, 0);
-    }
-  } stopServer{server};
-  bool up = false;
-  for (int i = 0; i < 100 && !up; ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    up = std::system(("DISPLAY=" + display + " xdotool getmouselocation >/dev/null 2>&1").c_str()) == 0;
-  }
-  if (!up) GTEST_SKIP() << "Xvfb did not start on " << display;
-
-  const std::string game = LinkedGameFolder(scratch);
-  // A window the size of the virtual screen, so window and game coordinates agree.
-  scratch.write("home/Lumbrise/Data/settings.dat",
-                "settings {\n\tfullScreen = 0\n\twideScreen = 0\n\tcustomCursor = 0\n\tmusicVolume = 0.3"
-                "\n\tsoundVolume = 0.5\n\tactCursorN = 0\n\trated = 0\n}\n\n");
-  std::string ticks;
-  for (long f = SHOT_EVERY; f <= SHOT_FRAMES; f += SHOT_EVERY)
-    ticks += "@" + std::to_string(f) + " shot f" + std::to_string(f) + "\n";
-  scratch.write("ticks.txt", ticks);
-  std::filesystem::create_directories(scratch.at("ticks"));
-  const std::vector<std::string> env = {
-      "DISPLAY=" + display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LUMBRISE_VIRTUAL_CLOCK=1",
-      "LUMBRISE_SCRIPT=" + scratch.at("ticks.txt"), "LUMBRISE_SHOTS=" + scratch.at("ticks"),
-      "XDG_DATA_HOME=" + scratch.at("home"), "HOME=" + scratch.path()};
-  pid_t pid = StartGame(env, game, scratch.at("stdout.txt"));
-  // A test that stops half-way does not leave the game running.
-  struct StopGame {
-    pid_t& pid;
-    ~StopGame() {
-      if (pid <= 0) return;
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
-    }
-  } stopGame{pid};
-  RealWindow w(scratch, display);
+  XGameWindow w(scratch, server);
+  ASSERT_TRUE(w.start(LinkedGameFolder(scratch), WINDOW_SETTINGS)) << "no game window appeared\n" << w.output();
   const std::string folder = ShotsForPeople("menu-path-xvfb");
-
-  std::string window;
-  for (int i = 0; i < 200 && window.empty(); ++i) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    window = Capture("DISPLAY=" + display + " xdotool search --name Lumbrise 2>/dev/null | head -1");
-  }
-  ASSERT_FALSE(window.empty()) << "no game window appeared";
-  ASSERT_TRUE(w.waitFrames(2 * SHOT_EVERY));
+  ASSERT_TRUE(w.waitUntil(2 * XGameWindow::SHOT_EVERY)) << w.output();
   w.keep("splash", folder);
-  w.click(window, 512, 384);  // each partner picture skipped by a click
+  w.click(512, 384);  // each partner picture skipped by a click
+  ASSERT_TRUE(w.waitFrames(30));
+  w.click(512, 384);
   ASSERT_TRUE(w.waitFrames(40));
-  w.click(window, 512, 384);
-  ASSERT_TRUE(w.waitFrames(60));
   w.keep("loading", folder);
   ASSERT_TRUE(w.waitFrames(400));  // the loading and the menu's intro
   w.keep("menu", folder);
-  w.click(window, 100, 527);
-  ASSERT_TRUE(w.waitFrames(60));
-  w.keep("mode-choice", folder);
-  w.click(window, 382, 390);
-  ASSERT_TRUE(w.waitFrames(70));
-  w.keep("hero-pick", folder);
-  w.click(window, 680, 400);  // the boy
-  ASSERT_TRUE(w.waitFrames(90));
-  w.keep("story", folder);
-  for (int k = 0; k < 12; ++k) {
-    w.click(window, 512, 384);
-    ASSERT_TRUE(w.waitFrames(15));
-  }
-  ASSERT_TRUE(w.waitFrames(60));
-  w.click(window, 895, 722);  // the map's "play"
-  ASSERT_TRUE(w.waitFrames(330));
+  ASSERT_TRUE(FromMenuToFirstLevel(w, folder)) << w.output();
   w.keep("level", folder);
-  w.click(window, 980, 740);
-  ASSERT_TRUE(w.waitFrames(70));
+  w.click(980, 740);
+  ASSERT_TRUE(w.waitFrames(50));
   w.keep("in-game-menu", folder);
-  w.click(window, 512, 598);
-  ASSERT_TRUE(w.waitFrames(90));
+  w.click(512, 598);
+  ASSERT_TRUE(w.waitFrames(70));
   w.keep("menu-again", folder);
-  w.click(window, 100, 527);
-  ASSERT_TRUE(w.waitFrames(60));
+  w.click(100, 527);
+  ASSERT_TRUE(w.waitFrames(40));
   w.keep("continue", folder);
-  w.click(window, 622, 470);
-  ASSERT_TRUE(w.waitFrames(60));
-  w.click(window, 95, 416);
-  ASSERT_TRUE(w.waitFrames(60));
+  w.click(622, 470);
+  ASSERT_TRUE(w.waitFrames(40));
+  w.click(95, 416);
+  ASSERT_TRUE(w.waitFrames(40));
   w.keep("options", folder);
-  w.click(window, 300, 598);
-  ASSERT_TRUE(w.waitFrames(90));
+  w.click(300, 598);
+  ASSERT_TRUE(w.waitFrames(70));
   w.keep("credits", folder);
   w.key("space");
-  ASSERT_TRUE(w.waitFrames(40));
+  ASSERT_TRUE(w.waitFrames(30));
   w.key("Escape");
-  ASSERT_TRUE(w.waitFrames(60));
-  w.click(window, 975, 190);
-  ASSERT_TRUE(w.waitFrames(60));
+  ASSERT_TRUE(w.waitFrames(40));
+  w.click(975, 190);
+  ASSERT_TRUE(w.waitFrames(40));
   w.keep("exit-question", folder);
-  w.click(window, 412, 478);
+  w.click(412, 478);
 
-  const int code = WaitExitCode(pid);
-  pid = 0;
-  EXPECT_EQ(code, 0) << ReadWhole(scratch.at("stdout.txt"));
+  EXPECT_EQ(w.waitExit(), 0) << w.output();
   const std::string list = ReadWhole(scratch.at("home/Lumbrise/Profiles/profiles.dat"));
   EXPECT_NE(list.find("Profile1 = \"Player\""), std::string::npos) << list;
   // Each step showed its own screen: the kept pictures differ from the menu's.
