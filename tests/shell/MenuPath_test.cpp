@@ -80,37 +80,23 @@ TEST(MenuPath, realWindowUnderXvfbTakesTheSamePathFromRealInputEvents) {
   w.keep("splash", folder);
   w.click(512, 384);  // each partner picture skipped by a click
   ASSERT_TRUE(w.waitFrames(30));
-  w.click(512, 384);
-  ASSERT_TRUE(w.waitFrames(40));
-  w.keep("loading", folder);
+  ASSERT_TRUE(w.step(512, 384, 40, "loading", folder));
   ASSERT_TRUE(w.waitFrames(400));  // the loading and the menu's intro
   w.keep("menu", folder);
   ASSERT_TRUE(FromMenuToFirstLevel(w, folder)) << w.output();
   w.keep("level", folder);
-  w.click(980, 740);
-  ASSERT_TRUE(w.waitFrames(50));
-  w.keep("in-game-menu", folder);
-  w.click(512, 598);
-  ASSERT_TRUE(w.waitFrames(70));
-  w.keep("menu-again", folder);
-  w.click(100, 527);
-  ASSERT_TRUE(w.waitFrames(40));
-  w.keep("continue", folder);
+  ASSERT_TRUE(w.step(980, 740, 50, "in-game-menu", folder));
+  ASSERT_TRUE(w.step(512, 598, 70, "menu-again", folder));
+  ASSERT_TRUE(w.step(100, 527, 40, "continue", folder));
   w.click(622, 470);
   ASSERT_TRUE(w.waitFrames(40));
-  w.click(95, 416);
-  ASSERT_TRUE(w.waitFrames(40));
-  w.keep("options", folder);
-  w.click(300, 598);
-  ASSERT_TRUE(w.waitFrames(70));
-  w.keep("credits", folder);
+  ASSERT_TRUE(w.step(95, 416, 40, "options", folder));
+  ASSERT_TRUE(w.step(300, 598, 70, "credits", folder));
   w.key("space");
   ASSERT_TRUE(w.waitFrames(30));
   w.key("Escape");
   ASSERT_TRUE(w.waitFrames(40));
-  w.click(975, 190);
-  ASSERT_TRUE(w.waitFrames(40));
-  w.keep("exit-question", folder);
+  ASSERT_TRUE(w.step(975, 190, 40, "exit-question", folder));
   w.click(412, 478);
 
   EXPECT_EQ(w.waitExit(), 0) << w.output();

@@ -148,9 +148,7 @@ void PlayThreeLike(const XGameWindow& w, bool chain, const std::string& folder, 
 
 // The in-game menu's button.
 void OpenInGameMenu(const XGameWindow& w, const std::string& folder) {
-  w.click(958, 724);
-  ASSERT_TRUE(w.waitFrames(50));
-  w.keep("in-game-menu", folder);
+  ASSERT_TRUE(w.step(958, 724, 50, "in-game-menu", folder));
 }
 
 }  // namespace
@@ -173,32 +171,21 @@ TEST(WindowTour, menuLevelsOfEachMatchModeParkMapAndBackFromRealInput) {
   w.keep("swap-won", folder);
   ASSERT_TRUE(w.waitFrames(300));
   w.keep("win-screen", folder);
-  w.click(512, 540);
-  ASSERT_TRUE(w.waitFrames(300));
-  w.keep("award", folder);
-  w.click(512, 384);
-  ASSERT_TRUE(w.waitFrames(150));
-  w.keep("park", folder);
+  ASSERT_TRUE(w.step(512, 540, 300, "award", folder));
+  ASSERT_TRUE(w.step(512, 384, 150, "park", folder));
   // The park's first visit opens with a comic dialog: each line clicked away.
   ASSERT_TRUE(ClickDialogAway(w, folder, "park-dialog")) << "no dialog in the park";
   BuyOffer(w, 0, folder, "park-offer");
   w.keep("park-bought", folder);
   // The first buy brings a word of praise.
   EXPECT_TRUE(ClickDialogAway(w, folder, "park-praise")) << "no dialog after the buy";
-  w.click(95, 724);  // Map
-  ASSERT_TRUE(w.waitFrames(150));
-  w.keep("map-after-park", folder);
-  w.click(129, 722);  // the park from the map, another buy, and back
-  ASSERT_TRUE(w.waitFrames(200));
-  w.keep("park-from-map", folder);
+  ASSERT_TRUE(w.step(95, 724, 150, "map-after-park", folder));  // Map
+  // The park from the map, another buy, and back.
+  ASSERT_TRUE(w.step(129, 722, 200, "park-from-map", folder));
   BuyOffer(w, 1, folder, "park-offer-2");
   ClickDialogAway(w, folder, "park-praise-2");
-  w.click(95, 724);
-  ASSERT_TRUE(w.waitFrames(150));
-  w.keep("map-again", folder);
-  w.click(895, 722);  // play: level 2
-  ASSERT_TRUE(w.waitFrames(300));
-  w.keep("level-2", folder);
+  ASSERT_TRUE(w.step(95, 724, 150, "map-again", folder));
+  ASSERT_TRUE(w.step(895, 722, 300, "level-2", folder));  // play: level 2
   // CHAIN from its button: the board is dealt again in that mode.
   w.click(33, 632);
   ASSERT_TRUE(w.waitFrames(240));
@@ -206,19 +193,13 @@ TEST(WindowTour, menuLevelsOfEachMatchModeParkMapAndBackFromRealInput) {
   // A change of match type is blocked for a minute after the last one: the level
   // restarted (in CHAIN, as the player left it) may change at once, to GROUP.
   OpenInGameMenu(w, folder);
-  w.click(298, 594);  // Restart level
-  ASSERT_TRUE(w.waitFrames(300));
-  w.keep("level-2-restarted", folder);
+  ASSERT_TRUE(w.step(298, 594, 300, "level-2-restarted", folder));  // Restart level
   w.click(135, 733);
   ASSERT_TRUE(w.waitFrames(240));
   PlayThreeLike(w, false, folder, "group");
   OpenInGameMenu(w, folder);
-  w.click(512, 598);  // Main menu
-  ASSERT_TRUE(w.waitFrames(100));
-  w.keep("menu-again", folder);
-  w.click(975, 190);  // EXIT, and Yes
-  ASSERT_TRUE(w.waitFrames(40));
-  w.keep("exit-question", folder);
+  ASSERT_TRUE(w.step(512, 598, 100, "menu-again", folder));  // Main menu
+  ASSERT_TRUE(w.step(975, 190, 40, "exit-question", folder));  // EXIT, and Yes
   w.click(412, 478);
   EXPECT_EQ(w.waitExit(), 0) << w.output();
 

@@ -168,6 +168,11 @@ class XGameWindow {
     xdo("click 1");
     settle();
   }
+  // A click, `frames` more frames drawn, and the picture then kept under a name.
+  bool step(int x, int y, long frames, const std::string& name, const std::string& folder) const {
+    click(x, y);
+    return waitFrames(frames) && keep(name, folder);
+  }
   // A press, the pointer along the way in steps, and the release.
   void drag(const std::vector<std::pair<int, int>>& path) const {
     if (path.empty()) return;
@@ -241,15 +246,9 @@ inline constexpr const char* WINDOW_SETTINGS =
 // cut-scene's eleven pictures, and the map's "play". Each screen's picture is kept in
 // the folder given.
 inline bool FromMenuToFirstLevel(const XGameWindow& w, const std::string& folder) {
-  w.click(100, 527);
-  if (!w.waitFrames(40)) return false;
-  w.keep("mode-choice", folder);
-  w.click(382, 390);
-  if (!w.waitFrames(50)) return false;
-  w.keep("hero-pick", folder);
-  w.click(680, 400);
-  if (!w.waitFrames(70)) return false;
-  w.keep("story", folder);
+  if (!w.step(100, 527, 40, "mode-choice", folder) || !w.step(382, 390, 50, "hero-pick", folder) ||
+      !w.step(680, 400, 70, "story", folder))
+    return false;
   for (int k = 0; k < 12; ++k) w.click(512, 384);
   if (!w.waitFrames(60)) return false;
   w.keep("map", folder);
