@@ -221,6 +221,8 @@ class TM3Game {
   MatchInfoPtr _noMatchLeft_CHAIN();
   MatchInfoPtr _noMatchLeft_CLICK();
   void _swapForMoment(TTile* a, TTile* b);
+  // The worth of swapping two cells: 0 when the swap makes no line.
+  int _swapValue(TTile* first, TTile* second);
   M3ParaPtr getMatchPair();
 
   // Board-wide effects fired by bonus chips and power-ups: lines of fire burning outward,
@@ -274,7 +276,6 @@ class TM3Game {
   std::vector<std::shared_ptr<TChipFantom>> _makeGhosts(const std::vector<ChipPtr>& chips, const ChipPtr& stays);
   void _flushMouse();
   bool _sideOpen(int row, int col, int s) const;
-  int _swapValue(TTile* first, TTile* second);
   TTile* _cellOf(const ChipPtr& chip) const;
   // The cells of the square of radius r around (row, col) inside the grid, row by row,
   // without its four corners when r is above 1.

@@ -449,7 +449,7 @@ void FinishFrame() {
 }
 
 void Execute(const DrawOp& op, bool throughSdl) {
-  if (!state.renderer) return;
+  if (!state.renderer || state.drawingOff) return;
   if (recordOp) recordOp(op);
   if (!state.soft || throughSdl) {
     FlushDrawing();

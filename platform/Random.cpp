@@ -45,3 +45,5 @@ double Rnd(double lo, double hi) {
 void RandomReset() {
   generator().seed(std::mt19937::default_seed);
 }
+
+void RandomSeed(unsigned int seed) { generator().seed(seed); }

@@ -7,3 +7,5 @@ int Rand(int lo, int hi);
 // Real in the half-open range [lo, hi).
 double Rnd(double lo = 0.0, double hi = 1.0);
 void RandomReset();
+// Another repeatable start: each seed gives its own sequence (tools playing many runs).
+void RandomSeed(unsigned int seed);

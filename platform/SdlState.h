@@ -45,6 +45,9 @@ struct State {
   bool pointerVisible = true;
   bool suspended = false;
   bool terminate = false;
+  // Frames nobody looks at (a headless tool that reads only the game's state): every
+  // draw is dropped before it reaches a pixel.
+  bool drawingOff = false;
   uint64_t lastFlip = 0;  // performance counter at the last page flip
 
   // Scaled coordinate space, viewport and origin in it, clear colour.

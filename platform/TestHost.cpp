@@ -155,4 +155,10 @@ bool loadScriptText(const std::string& text) {
 void setScreenshotDir(const std::string& dir) { host().shotDir = dir; }
 void setMaxFrames(long frames) { host().maxFrames = frames; }
 
+void setDrawingOff(bool off) {
+  gfx::FlushDrawing();
+  gfx::state.drawingOff = off;
+  gfx::ForgetLastFrame();
+}
+
 }  // namespace TestHost

@@ -28,4 +28,7 @@ bool loadScript(const std::string& path);
 bool loadScriptText(const std::string& text);
 void setScreenshotDir(const std::string& dir);
 void setMaxFrames(long frames);
+// Tools that read only the game's state: nothing is drawn while on, so the window and
+// screenshots keep the last frame drawn before; the first frame after is drawn whole.
+void setDrawingOff(bool off);
 }  // namespace TestHost

@@ -56,4 +56,11 @@ TEST(Random, resetRepeatsTheSameRunOnEveryMachine) {
   // Twister with its default seed is 3499211612, so this draw is that minus 2^31.
   RandomReset();
   EXPECT_EQ(Rand(0, INT_MAX), 1351727964);
+  // A seed repeats its own run, and another seed another run.
+  RandomSeed(7);
+  const auto seven = run();
+  RandomSeed(8);
+  EXPECT_NE(run(), seven);
+  RandomSeed(7);
+  EXPECT_EQ(run(), seven);
 }

@@ -205,3 +205,37 @@ TEST_F(SoftVsSdl, bandsDrawnAsInTheLastFrameAreLeftAsTheyAre) {
   for (int y = 0; y < 100; ++y)
     for (int x = 0; x < 100; ++x) ASSERT_EQ(rgb(*kept, x, y), rgb(*fresh, x, y)) << x << "," << y;
 }
+
+// With drawing off (tools that read only the game's state) no draw reaches the pixels;
+// the first frame after it is drawn whole, as if nothing had been skipped.
+TEST_F(SoftVsSdl, nothingIsDrawnWhileDrawingIsOff) {
+  ImagePtr image = LoadImageFromPixmap(sprite());
+  auto frame = [&](float spriteY) {
+    SetClsColor(30, 40, 50);
+    Cls();
+    DrawImage(*image, 50, spriteY);
+  };
+  open(100, 100);
+  frame(5);
+  Flip();
+  auto before = GrabBackBuffer();
+  ASSERT_TRUE(before);
+  TestHost::setDrawingOff(true);
+  const long draws = DrawsExecuted();
+  SetClsColor(200, 0, 0);
+  Cls();
+  frame(70);
+  Flip();
+  EXPECT_EQ(DrawsExecuted(), draws);
+  auto during = GrabBackBuffer();
+  TestHost::setDrawingOff(false);
+  ASSERT_TRUE(during);
+  for (int y = 0; y < 100; y += 3)
+    for (int x = 0; x < 100; x += 3) ASSERT_EQ(rgb(*during, x, y), rgb(*before, x, y)) << x << "," << y;
+  frame(70);  // the sprite 65 rows lower, the rest as before
+  Flip();
+  auto after = GrabBackBuffer();
+  ASSERT_TRUE(after);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 100; x += 3) ASSERT_EQ(rgb(*after, x, y + 65), rgb(*before, x, y)) << x << "," << y;
+}

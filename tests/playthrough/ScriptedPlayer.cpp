@@ -1,5 +1,6 @@
 #include "ScriptedPlayer.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -33,7 +34,13 @@ int Layers(const TTile* cell) { return cell && cell->typeId() > 1 ? cell->typeId
 
 }  // namespace
 
-ScriptedPlayer::ScriptedPlayer(TMainGame& g) : game(g) {}
+ScriptedPlayer::ScriptedPlayer(TMainGame& g) : game(g), thinkFrames(THINK_FRAMES) {}
+
+void ScriptedPlayer::playWeaker(double share, int think, uint32_t seed) {
+  randomShare = share;
+  thinkFrames = std::max(1, think);
+  draws.seed(seed);
+}
 
 bool ScriptedPlayer::quiet() const {
   return game.m3Game && game.m3Game->_nothingIsHappening() && odpadList.empty() && emitterList.empty();
@@ -83,10 +90,14 @@ void ScriptedPlayer::onFlip() {
     idle = 0;
     return;
   }
-  if (++idle < THINK_FRAMES) return;
+  if (++idle < thinkFrames) return;
   idle = 0;
   if (_queuePowerUp()) return;
-  const MatchInfoPtr hint = game.m3Game->_noMatchLeft();
+  MatchInfoPtr hint = game.m3Game->_noMatchLeft();
+  // Raw draws of the generator, which the standard fixes to the bit (its distributions
+  // it does not), so a seed plays the same on every machine.
+  if (randomShare > 0 && hint && hint->maxMatch > 0 && static_cast<double>(draws()) < randomShare * 4294967296.0)
+    if (MatchInfoPtr random = _randomMove()) hint = random;
   // No move left: the screen flushes and refills the board by itself.
   if (!hint || hint->maxMatch == 0) return;
   _queueMove(*hint);
@@ -118,6 +129,37 @@ void ScriptedPlayer::_queueMove(const TMatchInfo& hint) {
     _release();
     watching = 0;
   });
+}
+
+MatchInfoPtr ScriptedPlayer::_randomMove() {
+  TM3Game& board = *game.m3Game;
+  const TLevel& lv = *game.level;
+  std::vector<MatchInfoPtr> legal;
+  for (const TilePtr& t : lv.tile) {
+    TTile* cell = t.get();
+    if (!cell || !cell->exists()) continue;
+    if (board.matchType == TM3Game::SWAP) {
+      for (TTile* other : {lv.getTile(cell->r, cell->c + 1), lv.getTile(cell->r + 1, cell->c)}) {
+        if (!other || !other->exists() || board._swapValue(cell, other) == 0) continue;
+        auto swap = std::make_shared<TMatchInfo>();
+        swap->tile1 = cell;
+        swap->tile2 = other;
+        swap->maxMatch = 1;
+        legal.push_back(swap);
+      }
+      continue;
+    }
+    if (board.matchType == TM3Game::CHAIN && cell->chest) continue;
+    const auto chips = board.matchType == TM3Game::CHAIN ? board.getMatchedChipsChain(cell) : board.getMatchedChips(cell);
+    if (!chips || chips->size() < 3) continue;
+    auto move = std::make_shared<TMatchInfo>();
+    move->tile1 = move->tile2 = cell;
+    move->zaznaczone = *chips;
+    move->maxMatch = static_cast<int>(chips->size());
+    legal.push_back(move);
+  }
+  if (legal.empty()) return nullptr;
+  return legal[draws() % legal.size()];
 }
 
 bool ScriptedPlayer::_queuePowerUp() {

@@ -6,8 +6,11 @@
 // its neighbour, in "CHAIN" it draws the chain cell by cell, in "GROUP" it clicks. A
 // charged power-up is fired first, by its button on the panel and, where the power-up
 // asks for one, a click on the cell it helps most.
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <random>
 #include <string>
 
 class TMainGame;
@@ -20,6 +23,11 @@ class ScriptedPlayer {
 
   // Called once per page flip, before the flip's input is read.
   void onFlip();
+
+  // A weaker player: `share` of its moves (0 to 1) is a legal move drawn at random
+  // instead of the best one, and it waits `thinkFrames` quiet frames before each move.
+  // Its draws come from its own generator, seeded here, so a run can be played again.
+  void playWeaker(double share, int thinkFrames, uint32_t seed);
 
   int moves = 0;
   int powerUpsFired = 0;
@@ -39,6 +47,8 @@ class ScriptedPlayer {
 
  private:
   void _queueMove(const TMatchInfo& hint);
+  // A legal move drawn at random, or null when the board has none.
+  std::shared_ptr<TMatchInfo> _randomMove();
   bool _queuePowerUp();
   void _queueAimedClick(TTile* target);
   TTile* _target(int slot) const;
@@ -55,4 +65,7 @@ class ScriptedPlayer {
   // Frames since the last move's input ended, while the board has not stirred; -1 when
   // no move is being watched.
   int watching = -1;
+  double randomShare = 0;
+  int thinkFrames;
+  std::mt19937 draws;
 };
