@@ -13,6 +13,8 @@ constexpr float UNLOCK_SHARE = 0.75f;
 // The last stage below the epilogue in the next-stage step.
 constexpr int LAST_GALLERY_STAGE = 18;
 
+bool HasAdditionalLevels(const TStageData& s) { return s.ileAdd > s.ile; }
+
 void ShowLevels(int on) {
   if (const auto& f = CampaignTables().setStageViewShowLevels) f(on);
 }
@@ -89,7 +91,8 @@ int TProfile::QUEST_UnlockedAdditional() {
   goToStageView = 0;
   const StageDataPtr s = levelManager ? levelManager->getStageData(nrStageu) : nullptr;
   const ProfileStagePtr r = getProfileStageData(nrStageu);
-  if (s && r && nrLevelu == s->ile && !r->additionalUnlocked && r->starPer >= UNLOCK_SHARE) {
+  if (s && r && HasAdditionalLevels(*s) && nrLevelu == s->ile && !r->additionalUnlocked &&
+      r->starPer >= UNLOCK_SHARE) {
     r->additionalUnlocked = 1;
     ShowLevels(1);
     goToStageView = 1;
@@ -100,7 +103,8 @@ int TProfile::QUEST_UnlockedAdditional() {
 
 int TProfile::QUEST_CheckUnlockingAnyAdditionals() {
   for (const ProfileStagePtr& r : stagesData) {
-    if (r->additionalUnlocked) continue;
+    // A stage without additional levels has none to offer.
+    if (r->additionalUnlocked || !r->stage || !HasAdditionalLevels(*r->stage)) continue;
     r->CountData();
     if (r->starPer >= UNLOCK_SHARE) {
       r->additionalUnlocked = 1;

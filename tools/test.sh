@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test headless, then plays one level of each match
-# mode again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# mode and the campaign's first stage again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/build.sh
@@ -11,7 +12,10 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-
   -DSANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"${JOBS:-$(nproc)}" --target playthrough_tests
 cd build-sanitize
-LUMBRISE_PLAYTHROUGH_LEVELS=1,3,5 ctest -L playthrough --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600
+# The campaign's first stage in both modes is played there too; the kill test is not
+# about memory and would only take the sanitizers' time.
+LUMBRISE_PLAYTHROUGH_LEVELS=1,3,5 LUMBRISE_CAMPAIGN_STAGES=1 ctest -L playthrough -E CampaignKill \
+  --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600
 
 # Every reader of outside input fuzzed for 20 s (four at a time) on seeds from the game's
 # files and what earlier runs found; a finding fails the run.

@@ -139,13 +139,24 @@ TEST_F(ProgressionTest, additionalLevelsUnlockAtThreeQuartersOfTheNormalStars) {
 }
 
 TEST_F(ProgressionTest, anyStageUnlockMovesToTheFirstStageAtTheShare) {
-  ProfilePtr p = player({{1, 1, 1}, {2, 1, 3}, {2, 2, 3}});
+  ProfilePtr p = player({{1, 1, 3}, {1, 2, 3}, {1, 3, 1}, {2, 1, 3}, {2, 2, 3}});
   p->nrStageu = 3;
   EXPECT_EQ(p->QUEST_CheckUnlockingAnyAdditionals(), 0);
-  EXPECT_EQ(p->nrStageu, 2);
-  EXPECT_EQ(p->getProfileStageData(2)->additionalUnlocked, 1);
-  EXPECT_EQ(p->getProfileStageData(1)->additionalUnlocked, 0);
+  EXPECT_EQ(p->nrStageu, 1);
+  EXPECT_EQ(p->getProfileStageData(1)->additionalUnlocked, 1);
   EXPECT_EQ(p->goToStageView, 1);
+  // Stage 2 has no additional levels: all its stars open nothing, here or after its
+  // last level, and no question about new levels comes.
+  for (int round = 0; round < 2; ++round) {
+    p->goToStageView = 0;
+    EXPECT_EQ(p->QUEST_CheckUnlockingAnyAdditionals(), 0);
+    EXPECT_EQ(p->getProfileStageData(2)->additionalUnlocked, 0);
+    EXPECT_EQ(p->goToStageView, 0);
+  }
+  p->nrStageu = 2;
+  p->nrLevelu = 2;
+  EXPECT_EQ(p->QUEST_UnlockedAdditional(), 0);
+  EXPECT_EQ(p->getProfileStageData(2)->additionalUnlocked, 0);
 }
 
 TEST_F(ProgressionTest, aStageIsPassedByItsNormalLevelsOnly) {

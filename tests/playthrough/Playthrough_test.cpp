@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "ScriptedPlayer.h"
+#include "tests/playthrough/ReportLines.h"
 #include "board/TBackGround.h"
 #include "board/TLevel.h"
 #include "board/TM3Game.h"
@@ -91,23 +92,6 @@ bool Selected(int n) {
   while (std::getline(in, item, ','))
     if (std::atoi(item.c_str()) == n) return true;
   return false;
-}
-
-// The lines of the output that report a fault: a data-file problem, a layout error, a
-// missing file or picture, or a sanitizer's finding in a sanitizer build.
-std::string ReportLines(const std::string& out) {
-  std::string found;
-  std::stringstream in(out);
-  std::string line;
-  while (std::getline(in, line)) {
-    const size_t start = line.find_first_not_of(" \t");
-    const bool missing = start != std::string::npos && line.compare(start, 3, "NO ") == 0;
-    if (missing || line.find("Napotkano problem : ") != std::string::npos ||
-        line.find(" >> BLAD! << : ") != std::string::npos || line.find("Nie znaleziono") != std::string::npos ||
-        line.find("runtime error: ") != std::string::npos || line.find("Sanitizer") != std::string::npos)
-      found += line + "\n";
-  }
-  return found;
 }
 
 int LayersLeft(const TLevel& lv) {
