@@ -32,6 +32,7 @@
 #include "shell/Control.h"
 #include "shell/THeroPick.h"
 #include "shell/TMainMenu.h"
+#include "shell/dialogs/TEnterText.h"
 #include "shell/dialogs/TModeSelection.h"
 #include "shell/dialogs/TPopUp.h"
 #include "shell/dialogs/TQuestContinue.h"
@@ -210,6 +211,9 @@ std::string CampaignPlayer::_context() {
   heroChoice.see(heroPick ? heroPick->alpha : 0, heroPick ? heroPick->dAlpha : 0);
   stageWindow.see(stageView ? stageView->alpha : 0, stageView ? stageView->dAlpha : 0);
   lose.see(loseScreen ? loseScreen->alpha : 0, loseScreen ? loseScreen->dAlpha : 0);
+  players.see(profileManager ? profileManager->alpha : 0,
+              profileManager ? profileManager->dAlpha : 0);
+  nameEntry.see(enterText ? enterText->alpha : 0, enterText ? enterText->dAlpha : 0);
 
   const std::string state = UpperCase(flowState);
   // The pop-ups lie over every other screen.
@@ -223,6 +227,10 @@ std::string CampaignPlayer::_context() {
                  : "busy";
   }
   if (state == "MAIN-MENU") {
+    if (nameEntry.open)
+      return nameEntry.ready(enterText->alpha, enterText->dAlpha) ? "name-entry" : "busy";
+    if (players.open)
+      return players.ready(profileManager->alpha, profileManager->dAlpha) ? "players" : "busy";
     if (resume.open)
       return resume.ready(questContinue->alpha, questContinue->dAlpha) ? "continue" : "busy";
     if (modeChoice.open)
@@ -316,6 +324,10 @@ void CampaignPlayer::_act(const std::string& context, long frame) {
     }
   } else if (context == "menu") {
     _menu();
+  } else if (context == "players") {
+    _players();
+  } else if (context == "name-entry") {
+    _nameEntry();
   } else if (context == "story") {
     _click(512, 384, 12);
   } else if (context == "map") {
@@ -346,7 +358,46 @@ void CampaignPlayer::_act(const std::string& context, long frame) {
   }
 }
 
-void CampaignPlayer::_menu() { _clickWidget(mainMenu->Gui, "PLAY", 30); }
+namespace {
+
+bool NewPlayerListed(const std::string& name) {
+  if (!profileManager) return false;
+  for (const ProfilePtr& p : profileManager->_profilesList)
+    if (p && p->name == name) return true;
+  return false;
+}
+
+}  // namespace
+
+// The player to play as: made first in the player list when asked for.
+void CampaignPlayer::_menu() {
+  TProfile* p = Player();
+  if (!opts.newPlayer.empty() && !(p && p->name == opts.newPlayer)) {
+    _clickWidget(mainMenu->Gui, "manager", 30);
+    return;
+  }
+  _clickWidget(mainMenu->Gui, "PLAY", 30);
+}
+
+void CampaignPlayer::_players() {
+  // New, the name, then OK with the new player picked (it is, once made).
+  if (opts.newPlayer.empty() || NewPlayerListed(opts.newPlayer)) {
+    _clickWidget(profileManager->Gui, "OK", 30);
+    return;
+  }
+  typed = 0;
+  _clickWidget(profileManager->Gui, "NEW", 30);
+}
+
+void CampaignPlayer::_nameEntry() {
+  if (typed < opts.newPlayer.size()) {
+    const int c = static_cast<unsigned char>(opts.newPlayer[typed++]);
+    steps.push_back([c] { InputCharEvent(c); });
+    _wait(3);
+    return;
+  }
+  _clickWidget(enterText->Gui, "OK", 30);
+}
 
 void CampaignPlayer::_checkStages() {
   int stage = 0, level = 0;

@@ -1,14 +1,14 @@
 #pragma once
 // A player for whole-campaign tests. Called once per page flip inside the running game,
 // it looks at the screen that is up (the flow's state and the screens' own fades) and
-// answers it the way a person would, with the mouse through the input layer: PLAY in the
-// menu, the mode and the hero, clicks through the cut-scenes, the stage on the map and
-// the next level in the stage view, the levels themselves (the scripted player), OK on
-// the win screen, RESTART on the lose screen, the park's offers as the cash allows (the
-// offer, then Buy), and PLAY or MAP to go on; award pop-ups, tips and comic dialogs
-// are clicked away. It keeps its own account of what the screens showed (each win's
-// score, stars and gold, each price paid, each award) and, after every stage, compares
-// the saved profile with it. It writes what it finds as lines through `log`.
+// answers it the way a person would, with the mouse through the input layer: a new player
+// in the player list (New, the name typed, OK), PLAY in the menu, the mode and the hero, clicks
+// through the cut-scenes, the stage on the map and the next level in the stage view, the levels
+// themselves (the scripted player), OK on the win screen, RESTART on the lose screen, the park's
+// offers as the cash allows (the offer, then Buy), and PLAY or MAP to go on; award pop-ups, tips
+// and comic dialogs are clicked away. It keeps its own account of what the screens showed (each
+// win's score, stars and gold, each price paid, each award) and, after every stage, compares the
+// saved profile with it. It writes what it finds as lines through `log`.
 #include <deque>
 #include <functional>
 #include <map>
@@ -22,6 +22,7 @@ struct CampaignOptions {
   std::string mode = "RELAXED";  // the button taken on the mode choice
   int hero = 0;                  // 0 the girl, 1 the boy
   int lastStage = 1;             // stages 1 to this are played, then the window is closed
+  std::string newPlayer;         // a player made in the player list first; "" plays the first one
   std::string shots;             // screenshot folder; empty for none
   bool checkStages = true;       // compare the saved profile with the account after each stage
 };
@@ -74,6 +75,8 @@ class CampaignPlayer {
   void _checkStages();
 
   void _menu();
+  void _players();
+  void _nameEntry();
   void _map();
   void _stageView();
   void _park();
@@ -91,7 +94,8 @@ class CampaignPlayer {
   std::deque<std::function<void()>> steps;
   std::unique_ptr<ScriptedPlayer> levelPlayer;
   const void* levelSeen = nullptr;
-  Watch award, popup, resume, modeChoice, heroChoice, stageWindow, lose;
+  Watch award, popup, resume, modeChoice, heroChoice, stageWindow, lose, players, nameEntry;
+  size_t typed = 0;  // letters of the new player's name typed so far
   std::string lastContext;
   long contextSince = 0, lastProgress = 0, frameNow = 0;
   std::set<std::string> shot;

@@ -42,6 +42,7 @@ TEST_P(CampaignRun, everyStageIsPlayedThroughTheScreensAndSavedAsShown) {
   o.mode = m.mode;
   o.hero = m.hero;
   o.lastStage = stages;
+  o.newPlayer = m.hero == 0 ? "Ada" : "Bruno";
   o.shots = std::string(LUMBRISE_SHOTS_DIR) + "/campaign-" + LowerCaseName(m.mode);
   std::filesystem::remove_all(o.shots);
   const pid_t pid = StartCampaignChild(c, o, logPath);
