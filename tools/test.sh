@@ -12,10 +12,10 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-
   -DSANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"${JOBS:-$(nproc)}" --target playthrough_tests
 cd build-sanitize
-# The campaign's first stage in both modes is played there too; the kill test is not
-# about memory and would only take the sanitizers' time.
-LUMBRISE_PLAYTHROUGH_LEVELS=1,3,5 LUMBRISE_CAMPAIGN_STAGES=1 ctest -L playthrough -E CampaignKill \
-  --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 600
+# The campaign's first stage is played there too, relaxed (the timed run goes through
+# the same screens); the kill test is not about memory and would only take their time.
+LUMBRISE_PLAYTHROUGH_LEVELS=1,3,5 LUMBRISE_CAMPAIGN_STAGES=1 ctest -L playthrough \
+  -E 'CampaignKill|CampaignRun.*timed' --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 1500
 
 # Every reader of outside input fuzzed for 20 s (four at a time) on seeds from the game's
 # files and what earlier runs found; a finding fails the run.

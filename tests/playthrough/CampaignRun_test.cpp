@@ -30,6 +30,8 @@ struct Mode {
   int hero;
 };
 
+void PrintTo(const Mode& m, std::ostream* out) { *out << m.mode; }
+
 class CampaignRun : public testing::TestWithParam<Mode> {};
 
 TEST_P(CampaignRun, everyStageIsPlayedThroughTheScreensAndSavedAsShown) {
