@@ -14,8 +14,9 @@ cmake --build build-sanitize -j"${JOBS:-$(nproc)}" --target playthrough_tests
 cd build-sanitize
 # The campaign's first stage is played there too, relaxed (the timed run goes through
 # the same screens); the kill test is not about memory and would only take their time.
-LUMBRISE_PLAYTHROUGH_LEVELS=1,3,5 LUMBRISE_CAMPAIGN_STAGES=1 ctest -L playthrough \
-  -E 'CampaignKill|CampaignRun.*timed' --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 1500
+# Stage 1 brings in the match modes at levels 1 (swap), 4 (chain) and 7 (group).
+LUMBRISE_PLAYTHROUGH_LEVELS=1-1,1-4,1-7 LUMBRISE_CAMPAIGN_STAGES=1 ctest -L playthrough \
+  -E 'CampaignKill|CampaignRun.*timed|WinsTheLevel/.*_relaxed' --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 1500
 
 # Every reader of outside input fuzzed for 20 s (four at a time) on seeds from the game's
 # files and what earlier runs found; a finding fails the run.

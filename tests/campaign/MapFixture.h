@@ -1,7 +1,8 @@
 #pragma once
 // The campaign map and the stage view set up from the shipped game folder over a
-// headless window, with the shipped campaign, an active profile, the game's pop-up and
-// the screens' globals.
+// headless window, with a small campaign at the shipped stage positions (stage 1: three
+// normal levels and one additional, the others two levels each), an active profile, the
+// game's pop-up and the screens' globals.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -15,13 +16,57 @@
 #include "platform/TestHost.h"
 #include "tests/campaign/CampaignScreenFixture.h"
 
+inline constexpr const char* MAP_CAMPAIGN = R"(stages {
+	i = 5
+	stage1 {
+		position = 210, 580
+		levels = 4
+		title = 1
+		level1 = "data/levels/level-1.lvl", "1500 3000 4500"
+		level2 = "data/levels/level-2.lvl", "1500 3000 4500"
+		level3 = "data/levels/level-4.lvl", "1500 3000 4500"
+		level4 = "data/levels/level-8.lvl", "2000 4000 6000 add"
+	}
+	stage2 {
+		position = 150, 320
+		levels = 2
+		title = 2
+		level1 = "data/levels/level-11.lvl", "2000 4000 6000"
+		level2 = "data/levels/level-3.lvl", "2000 4000 6000"
+	}
+	stage3 {
+		position = 790, 570
+		levels = 2
+		title = 3
+		level1 = "data/levels/level-5.lvl", "2000 4000 6000"
+		level2 = "data/levels/level-6.lvl", "2000 4000 6000"
+	}
+	stage4 {
+		position = 440, 170
+		levels = 2
+		title = 4
+		level1 = "data/levels/level-7.lvl", "2500 5000 7500"
+		level2 = "data/levels/level-9.lvl", "2500 5000 7500"
+	}
+	stage5 {
+		position = 860, 250
+		levels = 2
+		title = 5
+		level1 = "data/levels/level-10.lvl", "2500 5000 7500"
+		level2 = "data/levels/level-12.lvl", "2500 5000 7500"
+	}
+}
+)";
+
 class MapFixture : public CampaignScreenFixture {
  protected:
   static constexpr long LAST_FRAME = 1500;
   void SetUp() override {
     CampaignScreenFixture::SetUp();
+    TKvdFile campaign;
+    campaign.loadFromText(MAP_CAMPAIGN, "data/stages.dat");
     levelManager = std::make_unique<TLevelManager>();
-    levelManager->setup();
+    levelManager->loadFrom(campaign, *TxtFileFromText("Old Town\nCastle Hill\nLantern Garden\nMuseum Quarter\nCity Lights\n"));
     profileManager = std::make_unique<TProfileManager>();
     player = std::make_shared<TProfile>();
     player->name = "Tester";

@@ -139,8 +139,13 @@ std::string CheckWonRecord(const std::string& profiles, const std::string& out) 
   const int score = std::atoi(record[1].c_str()), stars = std::atoi(record[3].c_str());
   EXPECT_EQ(record[0], "1");
   EXPECT_GT(score, 0);
-  // Stage 1 level 1 of the shipped campaign needs more than 1500, 3000 and 4500.
-  EXPECT_EQ(stars, (score > 1500) + (score > 3000) + (score > 4500)) << score;
+  // The stars of stage 1 level 1 by its thresholds in the shipped campaign.
+  TKvdFile stages;
+  stages.Load(std::string(LUMBRISE_GAME_DIR) + "/data/stages.dat");
+  int earned = 0;
+  for (const std::string& t : SplitString(stages.getString("stages::stage1::level1", 1), " "))
+    earned += !t.empty() && t.find_first_not_of("0123456789") == std::string::npos && score > std::atoi(t.c_str());
+  EXPECT_EQ(stars, earned) << score;
   return text;
 }
 

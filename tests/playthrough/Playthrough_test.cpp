@@ -1,17 +1,22 @@
-// Every shipped level played to a win by the scripted player on the real in-game
-// screen: a timed game in the match mode the level file names, headless on the virtual
-// clock. One line per level tells how it went; a loss, a hang (the frame cap) or any
-// report line on the screen's output fails the level.
+// Every campaign level of "data/stages.dat" played to a win by the scripted player on
+// the real in-game screen, as the campaign prepares it (its power-ups and thresholds),
+// in the match mode the level file names, headless on the virtual clock: a timed game
+// that must end with a quarter of the clock to spare, and a relaxed one. One line per
+// level tells how it went; a loss, a hang (the frame cap) or any report line on the
+// screen's output fails the level.
 //
-// LUMBRISE_PLAYTHROUGH_LEVELS=1,5,9 limits the levels played (the others are skipped).
+// Without LUMBRISE_PLAYTHROUGH_LEVELS a sample is played (the first level of each match
+// mode, and the last normal and the last additional level of every stage, timed; three
+// of them relaxed). LUMBRISE_PLAYTHROUGH_LEVELS=all plays every level in both game
+// modes; a list of stage-level pairs and stages ("1-1,1-4,3") plays those levels, every
+// level of those stages, in both.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -40,6 +45,7 @@
 #include "shell/Control.h"
 #include "shell/Globals.h"
 #include "campaign/TCampaignLevelHost.h"
+#include "campaign/TLevelManager.h"
 #include "tests/support/InGameWorld.h"
 
 using testing::internal::CaptureStderr;
@@ -63,34 +69,68 @@ constexpr int FPS = 60;
 // Frames allowed beyond the level's clock for its opening and closing animations.
 constexpr int SPARE_FRAMES = 90 * FPS;
 
-std::string LevelPath(int n) { return "data/levels/level-" + std::to_string(n) + ".lvl"; }
+// The spare clock a timed win must leave, as a share of the level's time.
+constexpr int SPARE_SHARE = 4;
 
-// The level numbers of the game folder's level files, in order.
-std::vector<int> ShippedLevels() {
-  std::vector<int> out;
-  std::error_code ec;
-  const std::string prefix = "level-", suffix = ".lvl";
-  for (const auto& e : std::filesystem::directory_iterator(std::string(LUMBRISE_GAME_DIR) + "/data/levels", ec)) {
-    const std::string file = e.path().filename().string();
-    if (file.size() <= prefix.size() + suffix.size() || file.compare(0, prefix.size(), prefix) != 0 ||
-        file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
-      continue;
-    const std::string number = file.substr(prefix.size(), file.size() - prefix.size() - suffix.size());
-    if (number.find_first_not_of("0123456789") == std::string::npos && number.size() < 6)
-      out.push_back(std::stoi(number));
+// One campaign level as the test plays it.
+struct CampaignLevel {
+  int stage = 0, level = 0;
+  std::string url, mode;
+  bool firstOfMode = false, sample = false;
+  bool timed = true;
+};
+
+std::string FileName(const std::string& url) { return url.substr(url.find_last_of('/') + 1); }
+
+// How the test list names a level.
+void PrintTo(const CampaignLevel& c, std::ostream* os) {
+  *os << "stage " << c.stage << " level " << c.level << " (" << FileName(c.url) << ", " << c.mode << ", "
+      << (c.timed ? "timed" : "relaxed") << ")";
+}
+
+// Every level of the campaign, timed and relaxed; the sample is marked.
+std::vector<CampaignLevel> CampaignLevels() {
+  TLevelManager stages;
+  stages.setup();
+  std::vector<CampaignLevel> out;
+  std::string modesSeen;
+  for (const StageDataPtr& s : stages.stages) {
+    for (const TLevelData& ld : s->levels) {
+      CampaignLevel c;
+      c.stage = s->id;
+      c.level = ld.id;
+      c.url = ld.url;
+      const TKvdFilePtr file = LoadKvdFile(ld.url);
+      c.mode = file ? file->getString("level::data::matchType") : "";
+      c.firstOfMode = modesSeen.find(c.mode + ";") == std::string::npos;
+      if (c.firstOfMode) modesSeen += c.mode + ";";
+      c.sample = c.firstOfMode || ld.id == s->ile || ld.id == s->ileAdd;
+      out.push_back(c);
+    }
   }
-  std::sort(out.begin(), out.end());
+  std::vector<CampaignLevel> relaxed;
+  for (CampaignLevel c : out) {
+    c.timed = false;
+    // Relaxed play moves the board aside and has no clock.
+    c.sample = c.firstOfMode;
+    relaxed.push_back(c);
+  }
+  out.insert(out.end(), relaxed.begin(), relaxed.end());
   return out;
 }
 
-// The levels the environment asks for; every level when it names none.
-bool Selected(int n) {
+// The levels the environment asks for; the sample when it names none.
+bool Selected(const CampaignLevel& c) {
   const char* list = std::getenv("LUMBRISE_PLAYTHROUGH_LEVELS");
-  if (!list || !*list) return true;
+  if (!list || !*list) return c.sample;
   std::stringstream in(list);
   std::string item;
-  while (std::getline(in, item, ','))
-    if (std::atoi(item.c_str()) == n) return true;
+  while (std::getline(in, item, ',')) {
+    if (item == "all") return true;
+    const size_t dash = item.find('-');
+    if (std::atoi(item.c_str()) != c.stage) continue;
+    if (dash == std::string::npos || std::atoi(item.c_str() + dash + 1) == c.level) return true;
+  }
   return false;
 }
 
@@ -107,7 +147,7 @@ std::string Join(const std::vector<std::string>& v) {
   return out;
 }
 
-class Playthrough : public testing::TestWithParam<int> {
+class Playthrough : public testing::TestWithParam<CampaignLevel> {
  protected:
   static void SetUpTestSuite() {
     CaptureStdout();
@@ -154,7 +194,12 @@ struct LevelRun {
 
 }  // namespace
 
-TEST(PlaythroughLevels, theGameFolderShipsLevels) { EXPECT_FALSE(ShippedLevels().empty()); }
+TEST(PlaythroughLevels, theCampaignHasLevelsOfEveryMode) {
+  std::string modes;
+  for (const CampaignLevel& c : CampaignLevels())
+    if (c.firstOfMode && c.timed) modes += c.mode + " ";
+  EXPECT_EQ(modes, "SWAP CHAIN GROUP ");
+}
 
 // The output check must see every kind of report and nothing else: a level that wins
 // while its pictures are missing is not a pass.
@@ -182,9 +227,10 @@ TEST(PlaythroughLevels, reportLinesAreFoundAmongOrdinaryOutput) {
   EXPECT_EQ(ReportLines(all), expected);
 }
 
-TEST_P(Playthrough, theScriptedPlayerWinsTheLevelInTime) {
-  const int n = GetParam();
-  if (!Selected(n)) GTEST_SKIP() << "level " << n << " is not in LUMBRISE_PLAYTHROUGH_LEVELS";
+TEST_P(Playthrough, theScriptedPlayerWinsTheLevel) {
+  const CampaignLevel& c = GetParam();
+  const std::string name = "stage " + std::to_string(c.stage) + " level " + std::to_string(c.level);
+  if (!Selected(c)) GTEST_SKIP() << name << " is not in LUMBRISE_PLAYTHROUGH_LEVELS";
   ASSERT_EQ(ReportLines(setUpOutput), "") << "reported while the screens were set up";
 
   RandomReset();
@@ -192,20 +238,14 @@ TEST_P(Playthrough, theScriptedPlayerWinsTheLevelInTime) {
   for (int b = 1; b <= 3; ++b) InputMouseButton(b, false);
   FlushMouse();
   TProfile& p = *profileManager->profile;
-  p.gameMode = "TIMED";
+  p.gameMode = c.timed ? "TIMED" : "RELAXED";
   LevelRun run;
-  const TKvdFilePtr file = LoadKvdFile(dataRoot + LevelPath(n));
-  ASSERT_TRUE(file) << LevelPath(n);
-  run.mode = file->getString("level::data::matchType");
+  run.mode = c.mode;
   // The level is the campaign's current one, played in the match type its file names.
-  auto stage = std::make_shared<TStageData>();
-  stage->id = 1;
-  stage->ile = stage->ileAdd = n;
-  for (int j = 1; j <= n; ++j) stage->levels.push_back(TLevelData{j, dataRoot + LevelPath(j), 0, 0, 0, 0});
   if (!levelManager) levelManager = std::make_unique<TLevelManager>();
-  levelManager->stages = {stage};
-  p.nrStageu = 1;
-  p.nrLevelu = n;
+  levelManager->setup();
+  p.nrStageu = c.stage;
+  p.nrLevelu = c.level;
   p.matchType = run.mode;
 
   ScriptedPlayer player(*game);
@@ -246,18 +286,19 @@ TEST_P(Playthrough, theScriptedPlayerWinsTheLevelInTime) {
   }
   const std::string output = GetCapturedStdout() + GetCapturedStderr();
   for (int b = 1; b <= 3; ++b) InputMouseButton(b, false);
-  ASSERT_TRUE(prepared) << "the flow could not prepare " << LevelPath(n) << "\n" << output;
+  ASSERT_TRUE(prepared) << "the flow could not prepare " << c.url << "\n" << output;
 
   TLevel& lv = *game->level;
   const bool won = reply == "PARK" && run.winScreens == 1 && lv.allTilesAre(1) && lv.thereIsNoPuzzleChip();
   run.result = won ? "WON" : run.capped ? "HUNG" : run.loseScreens ? "LOST" : "LEFT";
-  std::printf("level %2d  %-5s  moves %4d  power-ups %2d  frames %6d  score %6d  stars %d  time left %3d s  %s\n", n,
-              run.mode.c_str(), player.moves, player.powerUpsFired, run.frames, lv.score, lv.stars, lv.czas,
-              run.result.c_str());
+  std::printf("stage %d level %2d  %-12s %-5s %-7s  moves %4d  power-ups %2d  frames %6d  score %6d  stars %d  "
+              "time left %3d of %3d s  %s\n",
+              c.stage, c.level, FileName(c.url).c_str(), run.mode.c_str(), p.gameMode.c_str(), player.moves,
+              player.powerUpsFired, run.frames, lv.score, lv.stars, lv.czas, lv.maxCzas, run.result.c_str());
   std::fflush(stdout);
 
   std::ostringstream why;
-  why << "level " << n << " (" << run.mode << ", " << lv.maxCzas << " s): " << run.result << " after "
+  why << name << " (" << c.url << ", " << p.gameMode << ", " << run.mode << ", " << lv.maxCzas << " s): " << run.result << " after "
       << run.frames << " frames, screen states " << Join(game->stateTrail) << "; board: " << LayersLeft(lv)
       << " tile layers left, " << (lv.thereIsNoPuzzleChip() ? "no" : "some") << " puzzle chips left, "
       << (player.quiet() ? "quiet" : "busy") << ", match type " << game->m3Game->matchType << "; player: "
@@ -265,13 +306,19 @@ TEST_P(Playthrough, theScriptedPlayerWinsTheLevelInTime) {
       << " not taken by the board (" << player.ignoredInARow << " in a row at the end)"
       << (player.problem.empty() ? "" : ", " + player.problem);
   EXPECT_TRUE(won) << why.str();
+  if (c.timed) {
+    EXPECT_GE(lv.czas * SPARE_SHARE, lv.maxCzas) << "won with too little of the clock left: " << why.str();
+  }
   EXPECT_FALSE(run.capped) << "the frame cap of " << cap << " frames ended the level: " << why.str();
   EXPECT_EQ(game->m3Game->matchType, run.mode == "CHAIN" ? TM3Game::CHAIN : run.mode == "GROUP" ? TM3Game::GROUP : 0)
       << "the level was not played in the mode it names";
   EXPECT_EQ(player.problem, "") << why.str();
-  EXPECT_EQ(ReportLines(output), "") << "reported while level " << n << " was played";
+  EXPECT_EQ(ReportLines(output), "") << "reported while " << name << " was played";
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedLevels, Playthrough, testing::ValuesIn(ShippedLevels()),
-                         [](const testing::TestParamInfo<int>& p) { return "level" + std::to_string(p.param); });
+INSTANTIATE_TEST_SUITE_P(Campaign, Playthrough, testing::ValuesIn(CampaignLevels()),
+                         [](const testing::TestParamInfo<CampaignLevel>& p) {
+                           return "stage" + std::to_string(p.param.stage) + "_level" + std::to_string(p.param.level) +
+                                  (p.param.timed ? "_timed" : "_relaxed");
+                         });
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(Playthrough);

@@ -1,10 +1,16 @@
 // The shipped levels: every id they use has its record, the grids are whole, the
 // creators refill every column, the first board has no line and at least one move,
-// and the set as a whole shows every feature of the level format.
+// and the set as a whole shows every feature of the level format. The campaign names
+// every level once, with thresholds that rise, in stages that reach their power-ups.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
+#include "campaign/TMapa.h"
+#include "campaign/TProfile.h"
+#include "campaign/TStagePosition.h"
+#include "framework/StringUtils.h"
 #include "tests/tools/ContentSupport.h"
 
 namespace {
@@ -175,4 +181,62 @@ TEST(Levels, theSetShowsEveryFeatureOfTheFormat) {
   int backgrounds = 0;
   for (const auto& s : seen) backgrounds += s.rfind("background ", 0) == 0;
   EXPECT_GE(backgrounds, 6);
+}
+
+TEST(Levels, theCampaignNamesEveryLevelOnceWithRisingThresholds) {
+  std::string printed;
+  const TKvdFilePtr d = LoadCapturing("data/stages.dat", printed);
+  EXPECT_EQ(printed, "");
+  const int stages = static_cast<int>(d->getFloat("stages::i"));
+  ASSERT_EQ(stages, TMapa::STAGES);
+  std::map<std::string, int> named;
+  for (int s = 1; s <= stages; ++s) {
+    const std::string key = "stages::stage" + std::to_string(s) + "::";
+    const int levels = static_cast<int>(d->getFloat(key + "levels"));
+    int normal = 0, additional = 0;
+    for (int j = 1; j <= levels; ++j) {
+      const std::string at = "stage " + std::to_string(s) + " level " + std::to_string(j);
+      const std::string file = d->getString(key + "level" + std::to_string(j), 0);
+      ++named[file];
+      EXPECT_TRUE(ContentExists(file)) << at << ": " << file;
+      std::string report;
+      const TKvdFilePtr level = LoadCapturing(file, report);
+      EXPECT_EQ(report, "") << at << ": " << file;
+      EXPECT_GE(level->getFloat("level::data::dims", 0), 1) << at << ": " << file;
+      const std::vector<std::string> words = SplitString(d->getString(key + "level" + std::to_string(j), 1), " ");
+      ASSERT_TRUE(words.size() == 3 || words.size() == 4) << at << ": three thresholds, and \"add\" for an additional";
+      if (words.size() == 4) {
+        EXPECT_EQ(words[3], "add") << at;
+        ++additional;
+      } else {
+        EXPECT_EQ(additional, 0) << at << ": a normal level after an additional one";
+        ++normal;
+      }
+      int last = 0;
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(words[k].find_first_not_of("0123456789"), std::string::npos) << at << ": " << words[k];
+        const int t = std::atoi(words[k].c_str());
+        EXPECT_GT(t, last) << at << ": threshold " << k + 1;
+        last = t;
+      }
+    }
+    EXPECT_GE(normal, 10) << "stage " << s;
+    EXPECT_GE(additional, 2) << "stage " << s;
+    // The stage's own power-up opens by its last normal level.
+    TProfile p;
+    p.nrStageu = s;
+    p.nrLevelu = normal;
+    p.checkPowerUps();
+    EXPECT_EQ(p.powerUpUnlocked[s], 1) << "stage " << s << " ends before its power-up opens";
+    // The stars sit in the stage's district of the map.
+    TStagePosition outline;
+    ASSERT_TRUE(outline.loadFromFile(TMapa::OUTLINE_FILES[s - 1]));
+    EXPECT_EQ(outline.contains(static_cast<int>(d->getFloat(key + "position", 0)),
+                               static_cast<int>(d->getFloat(key + "position", 1))),
+              1)
+        << "stage " << s;
+  }
+  for (const std::string& f : ContentFiles("data/levels", ".lvl")) {
+    EXPECT_EQ(named[f], 1) << f << " is not named once by the campaign";
+  }
 }
