@@ -12,10 +12,11 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-
   -DSANITIZE=ON >/dev/null
 cmake --build build-sanitize -j"${JOBS:-$(nproc)}" --target playthrough_tests
 cd build-sanitize
-# The campaign's first stage is played there too, relaxed (the timed run goes through
-# the same screens); the kill test is not about memory and would only take their time.
+# The campaign's first stage is played there too, relaxed and undrawn (the timed run goes
+# through the same screens, and the levels above draw every kind of picture); the kill
+# test is not about memory and would only take their time.
 # Stage 1 brings in the match modes at levels 1 (swap), 4 (chain) and 7 (group).
-LUMBRISE_PLAYTHROUGH_LEVELS=1-1,1-4,1-7 LUMBRISE_CAMPAIGN_STAGES=1 ctest -L playthrough \
+LUMBRISE_PLAYTHROUGH_LEVELS=1-1,1-4,1-7 LUMBRISE_CAMPAIGN_STAGES=1 LUMBRISE_CAMPAIGN_DRAWING=off ctest -L playthrough \
   -E 'CampaignKill|CampaignRun.*timed|WinsTheLevel/.*_relaxed' --output-on-failure -j"${JOBS:-$(nproc)}" --timeout 1500
 
 # Every reader of outside input fuzzed for 20 s (four at a time) on seeds from the game's

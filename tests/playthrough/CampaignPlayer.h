@@ -25,6 +25,7 @@ struct CampaignOptions {
   std::string newPlayer;         // a player made in the player list first; "" plays the first one
   std::string shots;             // screenshot folder; empty for none
   bool checkStages = true;       // compare the saved profile with the account after each stage
+  bool drawn = true;             // false: no frame is drawn (the player reads no pixels)
 };
 
 // What the saved profile should hold, in the words both sides are written in.

@@ -47,6 +47,12 @@ TEST_P(CampaignRun, everyStageIsPlayedThroughTheScreensAndSavedAsShown) {
   o.newPlayer = m.hero == 0 ? "Ada" : "Bruno";
   o.shots = std::string(LUMBRISE_SHOTS_DIR) + "/campaign-" + LowerCaseName(m.mode);
   std::filesystem::remove_all(o.shots);
+  // LUMBRISE_CAMPAIGN_DRAWING=off plays without drawing and keeps no pictures: the
+  // sanitizer run checks the campaign's code, and drawing is most of a headless frame.
+  if (const char* d = std::getenv("LUMBRISE_CAMPAIGN_DRAWING"); d && std::string(d) == "off") {
+    o.drawn = false;
+    o.shots.clear();
+  }
   const pid_t pid = StartCampaignChild(c, o, logPath);
   ASSERT_GT(pid, 0);
   int signal = 0;

@@ -9,14 +9,17 @@
 
 #include "framework/TKvdFile.h"
 #include "platform/Display.h"
+#include "platform/TestHost.h"
 #include "tests/playthrough/CampaignPlayer.h"
 #include "tests/playthrough/GameChild.h"
 
 pid_t StartCampaignChild(const GameChild& child, const CampaignOptions& options,
                          const std::string& logPath, long quitFrame) {
   auto player = std::make_shared<CampaignPlayer>(options);
+  const bool drawn = options.drawn;
   // Opened in the child, line by line, so a killed game leaves every line it wrote.
-  return StartGameChild(child, [player, logPath, quitFrame](long frame) {
+  return StartGameChild(child, [player, logPath, quitFrame, drawn](long frame) {
+    if (!drawn && frame == 1) TestHost::setDrawingOff(true);
     if (!player->log) {
       FILE* log = std::fopen(logPath.c_str(), "a");
       player->log = [log](const std::string& line) {
